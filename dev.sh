@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Set-up, build and test of the Kelvo editor on Debian 12.
+#   ./dev.sh run    build and run the editor's main job on the bundled example project
+#   ./dev.sh test   build and pass every test (sanitizer build and fuzz step included)
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$(pwd)
+JOBS=${JOBS:-$(nproc)}
+FUZZ_SECONDS=${FUZZ_SECONDS:-30}
+
+PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
+          libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
+          unifont qt6-base-dev)
+
+log() { printf '\n== %s\n' "$*"; }
+
+install_packages() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    log "installing ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure() {  # folder, extra cmake arguments...
+    local dir=$1; shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
+    fi
+}
+
+build_main() {
+    log "build"
+    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$JOBS"
+}
+
+test_main() {
+    log "tests"
+    ctest --test-dir build --output-on-failure -j "$JOBS"
+}
+
+test_sanitized() {
+    log "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+    configure build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON -DKELVO_CORE_ONLY=ON
+    cmake --build build-asan -j "$JOBS"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        ctest --test-dir build-asan --output-on-failure -j "$JOBS"
+}
+
+fuzz() {
+    log "fuzzing (${FUZZ_SECONDS}s per target)"
+    configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_FUZZ=ON -DKELVO_CORE_ONLY=ON \
+        -DCMAKE_CXX_COMPILER=clang++
+    cmake --build build-fuzz -j "$JOBS"
+    local targets
+    targets=$(find build-fuzz/fuzz -maxdepth 1 -type f -executable -name 'fuzz_*' | sort)
+    for t in $targets; do
+        local name corpus
+        name=$(basename "$t")
+        corpus="build-fuzz/corpus/$name"
+        mkdir -p "$corpus"
+        [ -d "fuzz/seeds/$name" ] && cp -n fuzz/seeds/"$name"/* "$corpus"/ 2>/dev/null || true
+        log "fuzz $name"
+        "$t" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+            "$corpus" 2>&1 | tail -n 12
+    done
+}
+
+run() {
+    build_main
+    exec "$ROOT/tools/run-demo.sh"
+}
+
+case "${1:-}" in
+    run) install_packages; run ;;
+    test) install_packages; build_main; test_main; test_sanitized; fuzz; log "all tests passed" ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac

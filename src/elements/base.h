@@ -1,0 +1,107 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "elements/compile_context.h"
+#include "elements/element_kind.h"
+#include "elements/geometry.h"
+#include "elements/painter.h"
+#include "support/archive.h"
+#include "support/bytes.h"
+
+namespace kelvo {
+
+class CBase;
+class Prompter;
+
+// The property page side of an element; the editor implements it, the core calls it.
+class PropertyPanelHooks {
+public:
+    virtual ~PropertyPanelHooks() = default;
+    virtual void ShowPosition(CBase&) {}
+    virtual void ShowPropertyPanel(CBase&) {}
+    virtual void FillPropertyPanel(CBase&) {}
+};
+
+// Protocol-dependent defaults of a new element.
+std::uint8_t DefaultStation(int protocol);
+std::uint16_t DefaultAddress(int protocol);
+
+// Everything placed on a screen: position, PLC address fields, shared display attributes and the
+// compiled record for the download image.
+class CBase : public CObject {
+public:
+    ~CBase() override = default;
+
+    // Copy of the element as the screen copy command makes it.
+    virtual std::unique_ptr<CBase> Clone() const = 0;
+    virtual void Accept(ElementVisitor& visitor) = 0;
+
+    void Store(ArchiveWriter& ar) const override;
+    void Load(ArchiveReader& ar) override;
+
+    virtual void SetMode(int mode, int flags);
+    virtual void FreeCompiled() { compiled.clear(); }
+    virtual void Relocate(RelocationBases&) {}
+    virtual void ComputeCompiledSize() {}
+    virtual void EncodeData(ImageTables&) {}
+    // Allocates `compiledSize` zero bytes with x and y in bytes 0 and 1; kinds fill the rest.
+    virtual void BuildCompiled(CompileContext& ctx);
+    virtual void Draw(Painter&) const {}
+    // Sets `rect` from a top-left corner in canvas pixels and the element's own size.
+    virtual void Place(int left, int top);
+
+    bool HitTest(int px, int py) const { return rect.Contains(px, py); }
+    bool IsInsideCanvas(CanvasSize canvas) const;
+    void Clamp(CanvasSize canvas);
+    void Reposition(CanvasSize canvas, PropertyPanelHooks& hooks);
+    void PlaceAndShow(int left, int top, CanvasSize canvas, PropertyPanelHooks& hooks);
+    // Grid drag: moves in steps of 4 dots (9 pixels); returns the view rectangle to repaint.
+    Rect DragBy(Point mouse, Point& anchor, Point canvasOrigin, CanvasSize canvas, PropertyPanelHooks& hooks);
+    void AppendDirectoryEntry(Bytes& out, std::uint16_t& nextOffset) const;
+    void AppendCursorEntry(Bytes& out, std::uint8_t index) const;
+
+    ElementKind Kind() const { return static_cast<ElementKind>(kind); }
+    bool HasCompiled() const { return !compiled.empty(); }
+
+    Rect rect;
+    std::uint8_t kind = 0;
+    std::uint8_t subType = 0;
+    std::uint8_t subAddress = 0;
+    std::uint8_t area = 0;
+    std::uint16_t address = 0;
+    std::uint8_t mode = 1;
+    std::uint8_t station = 1;
+    std::uint8_t keyAction = 0;
+    std::uint8_t registerCount = 1;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::uint8_t doubleSize = 0;
+    std::uint8_t inverse = 0;
+    std::uint8_t signedValue = 0;
+    std::uint16_t compiledSize = 0;
+    Bytes compiled;  // empty when there is none
+
+protected:
+    CBase(ElementKind kind, int protocol);
+    CBase(const CBase&) = default;
+    CBase& operator=(const CBase&) = default;
+    // Recomputes `rect` from x and y; every kind calls it at the end of its load.
+    void PlaceAtPosition() { Place(DotsToPixels(x), DotsToPixels(y)); }
+};
+
+// Writes `count` zero bytes; the reserved block at the end of element records.
+void SkipReserved(ArchiveWriter& ar, int count);
+// Reads and drops `count` bytes.
+void SkipReserved(ArchiveReader& ar, int count);
+
+// Turns (index, column, row) triples into the indices ordered by row, then column (stable).
+// A length that is not a multiple of 3 shows "排序出错" and leaves the entries unchanged.
+void SortCursorEntries(Bytes& entries, Prompter& prompter);
+
+// Doubles every "&", copying two-byte GBK characters whole.
+std::string EscapeAmpersands(std::string_view text);
+
+}  // namespace kelvo

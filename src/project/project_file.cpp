@@ -1,0 +1,185 @@
+#include "project/project_file.h"
+
+#include <cstring>
+#include <fstream>
+
+#include "elements/element_registry.h"
+#include "support/archive.h"
+#include "support/file_io.h"
+#include "support/format_error.h"
+#include "support/prompter.h"
+
+namespace kelvo {
+namespace {
+
+constexpr std::uint8_t kLeadByte = 0x08;
+constexpr char kMagic[] = "ggwww";
+constexpr char kAltMagic[] = "Pelto";
+constexpr std::size_t kMagicSize = 5;
+constexpr int kHeaderReserved = 98;
+constexpr std::size_t kMinObjectSize = 2;
+
+bool MagicMatches(const std::uint8_t* magic) {
+    for (std::size_t i = 0; i < kMagicSize; ++i) {
+        if (magic[i] != static_cast<std::uint8_t>(kMagic[i]) && magic[i] != static_cast<std::uint8_t>(kAltMagic[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<CObject> CreateStoredObject(std::string_view className) {
+    if (className == "CMainView") return std::make_unique<CMainView>();
+    return CreateElement(className);
+}
+
+void WriteHeader(ArchiveWriter& ar, const CProject& p) {
+    ar.U8(kLeadByte);
+    ar.Raw(std::span(reinterpret_cast<const std::uint8_t*>(kMagic), kMagicSize));
+    ar.U8(p.formatVersion);
+    ar.U8(p.formatMarker);
+    ar.U16(p.currentScreenIndex);
+    ar.U8(p.protocol);
+    ar.U16(p.panel.password);
+    ar.U16(p.panel.initialScreen);
+    ar.U8(p.panel.plcStation);
+    ar.U16(p.panel.controlRegisterAddress);
+    ar.U8(p.panel.controlRegisterArea);
+    ar.U16(p.panel.screenSaverScreen);
+    ar.U8(p.panel.screenSaverDelay);
+    ar.U8(p.panel.panelFlags);
+    ar.U8(p.comm.baudIndex);
+    ar.U8(p.comm.dataBitsIndex);
+    ar.U8(p.comm.stopBitsIndex);
+    ar.U8(p.comm.parityIndex);
+    ar.U8(p.comm.commStation);
+    ar.U8(p.comm.protocolSubCode);
+    ar.U8(p.panel.screenSaverAction);
+    ar.U8(p.comm.commOption);
+    ar.U16(p.comm.replyTimeout);
+    ar.Zeros(kHeaderReserved);
+}
+
+// Fields 5 to 16, common to every layout that has settings.
+void ReadSettingsUpToDataBits(ArchiveReader& ar, CProject& p) {
+    p.currentScreenIndex = ar.U16();
+    p.protocol = ar.U8();
+    p.panel.password = ar.U16();
+    p.panel.initialScreen = ar.U16();
+    p.panel.plcStation = ar.U8();
+    p.panel.controlRegisterAddress = ar.U16();
+    p.panel.controlRegisterArea = ar.U8();
+    p.panel.screenSaverScreen = ar.U16();
+    p.panel.screenSaverDelay = ar.U8();
+    p.panel.panelFlags = ar.U8();
+    p.comm.baudIndex = ar.U8();
+    p.comm.dataBitsIndex = ar.U8();
+}
+
+// Fields 18 to 21.
+void ReadParityToSaverAction(ArchiveReader& ar, CProject& p) {
+    p.comm.parityIndex = ar.U8();
+    p.comm.commStation = ar.U8();
+    p.comm.protocolSubCode = ar.U8();
+    p.panel.screenSaverAction = ar.U8();
+}
+
+void ReadSettings(ArchiveReader& ar, CProject& p, int version) {
+    if (version >= 10) {
+        ReadSettingsUpToDataBits(ar, p);
+        p.comm.stopBitsIndex = ar.U8();
+        ReadParityToSaverAction(ar, p);
+        p.comm.commOption = ar.U8();
+        if (version >= 12) p.comm.replyTimeout = ar.U16();
+    } else if (version == 1) {
+        ReadSettingsUpToDataBits(ar, p);
+        const std::uint8_t b = ar.U8();
+        p.comm.stopBitsIndex = b < 0x80 ? b : 1;
+        ReadParityToSaverAction(ar, p);
+        if (b >= 0x80) p.comm.commOption = ar.U8();
+    }
+}
+
+void ReadHeader(ArchiveReader& ar, CProject& p) {
+    const std::uint8_t lead = ar.U8();
+    auto magic = ar.Raw(kMagicSize);
+    if (lead != kLeadByte || !MagicMatches(magic.data())) throw FormatError("this is not a Kelvo project file");
+    p.formatVersion = ar.U8();
+    p.formatMarker = ar.U8();
+    if (p.formatMarker != 1) throw FormatError("the file's format marker is " + std::to_string(p.formatMarker));
+    ar.setFormatVersion(p.formatVersion);
+    ReadSettings(ar, p, p.formatVersion);
+    p.ApplyProfile();
+    ar.Skip(kHeaderReserved);
+}
+
+void ReadScreens(ArchiveReader& ar, CProject& p) {
+    const std::uint32_t count = ar.Count(kMinObjectSize);
+    for (std::uint32_t i = 0; i < count; ++i) p.screens.push_back(ar.ObjectOf<CMainView>("screen"));
+    if (p.screens.empty()) throw FormatError("the project holds no screen");
+    if (p.currentScreenIndex >= p.screens.size()) p.currentScreenIndex = 0;
+}
+
+}  // namespace
+
+bool CheckProjectFile(const std::string& path, Prompter& prompter) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        prompter.Message("打开文件" + path + "时出错!", "", MessageIcon::Error);
+        return false;
+    }
+    std::uint8_t head[1 + kMagicSize + 2] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got >= 1 + kMagicSize && head[0] == kLeadByte && MagicMatches(head + 1)) {
+        if (got == sizeof head && head[1 + kMagicSize + 1] == 1) return true;
+        prompter.Message("软件版本不匹配!", "文件格式错误", MessageIcon::Error);
+        return false;
+    }
+    prompter.Message("请确认是否为wsw文件!", "文件格式错误", MessageIcon::Error);
+    return false;
+}
+
+Bytes WriteProject(CProject& project) {
+    project.formatVersion = CProject::kFormatVersion;
+    ArchiveWriter ar;
+    WriteHeader(ar, project);
+    ar.Count(static_cast<std::uint32_t>(project.screens.size()));
+    for (const auto& screen : project.screens) ar.Object(*screen);
+    project.alarmList.Store(ar);
+    return ar.Take();
+}
+
+std::unique_ptr<CProject> ReadProject(std::span<const std::uint8_t> data) {
+    auto project = std::make_unique<CProject>();
+    ArchiveReader ar(data, CreateStoredObject);
+    ReadHeader(ar, *project);
+    ReadScreens(ar, *project);
+    project->alarmList.Load(ar);
+    project->projectOpen = true;
+    return project;
+}
+
+ProjectLoad LoadProjectFile(const std::string& path) {
+    ProjectLoad result;
+    try {
+        const Bytes data = ReadFileBytes(path);
+        result.project = ReadProject(data);
+    } catch (const FileError& e) {
+        result.error = e.what();
+    } catch (const FormatError& e) {
+        result.error = "The project file \"" + path + "\" cannot be read: " + e.what();
+    }
+    return result;
+}
+
+std::string SaveProjectFile(const std::string& path, CProject& project) {
+    try {
+        WriteFileAtomically(path, WriteProject(project));
+    } catch (const FileError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+}  // namespace kelvo

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <string>
+
+#include "project/project.h"
+#include "support/bytes.h"
+
+namespace kelvo {
+
+class Prompter;
+
+// The pre-check made before a project file is opened: lead byte, magic and format marker.
+// Shows its own messages; true when the file may be read.
+bool CheckProjectFile(const std::string& path, Prompter& prompter);
+
+// The whole project file; sets the project's format version to 13.
+Bytes WriteProject(CProject& project);
+
+// Reads a project file's bytes into a fresh project; raises FormatError on bad input.
+std::unique_ptr<CProject> ReadProject(std::span<const std::uint8_t> data);
+
+struct ProjectLoad {
+    std::unique_ptr<CProject> project;  // null on failure
+    std::string error;                  // names the file and what is wrong
+};
+
+// Reads and parses a project file; the caller swaps it in only on success.
+ProjectLoad LoadProjectFile(const std::string& path);
+
+// Saves atomically; returns an empty string on success, otherwise the reason.
+std::string SaveProjectFile(const std::string& path, CProject& project);
+
+}  // namespace kelvo

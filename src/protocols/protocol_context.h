@@ -1,0 +1,12 @@
+#pragma once
+#include "protocols/protocol_profile.h"
+
+namespace kelvo {
+
+// The protocol of the open project and its profile, passed to every rule that depends on them.
+struct ProtocolContext {
+    int protocol = 0;
+    const ProtocolProfile& profile;
+};
+
+}  // namespace kelvo
