@@ -39,6 +39,11 @@ void CBase::Load(ArchiveReader& ar) {
     y = ar.I32();
 }
 
+void CBase::VisitBaseFields(FieldVisitor& v) {
+    v.Field("x", x);
+    v.Field("y", y);
+}
+
 void CBase::SetMode(int m, int) { mode = static_cast<std::uint8_t>(m); }
 
 void CBase::BuildCompiled(CompileContext&) {

@@ -6,6 +6,7 @@
 
 #include "elements/compile_context.h"
 #include "elements/element_kind.h"
+#include "elements/field_visitor.h"
 #include "elements/geometry.h"
 #include "elements/painter.h"
 #include "support/archive.h"
@@ -38,6 +39,8 @@ public:
     // Copy of the element as the screen copy command makes it.
     virtual std::unique_ptr<CBase> Clone() const = 0;
     virtual void Accept(ElementVisitor& visitor) = 0;
+    // The stored fields by name (x and y included; the class name stands for the kind), for JSON.
+    virtual void VisitFields(FieldVisitor& visitor) = 0;
 
     void Store(ArchiveWriter& ar) const override;
     void Load(ArchiveReader& ar) override;
@@ -85,11 +88,14 @@ public:
     Bytes compiled;  // empty when there is none
 
 protected:
+    // Protocol-dependent defaults; every kind has a constructor taking the project's protocol.
     CBase(ElementKind kind, int protocol);
     CBase(const CBase&) = default;
     CBase& operator=(const CBase&) = default;
     // Recomputes `rect` from x and y; every kind calls it at the end of its load.
     void PlaceAtPosition() { Place(DotsToPixels(x), DotsToPixels(y)); }
+    // Visits kind, x and y, the common part of every record.
+    void VisitBaseFields(FieldVisitor& visitor);
 };
 
 // Writes `count` zero bytes; the reserved block at the end of element records.

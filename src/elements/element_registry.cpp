@@ -8,12 +8,12 @@ namespace {
 
 struct ElementClass {
     std::string_view name;
-    std::unique_ptr<CBase> (*create)();
+    std::unique_ptr<CBase> (*create)(int protocol);
 };
 
 template <class T>
-std::unique_ptr<CBase> Make() {
-    return std::make_unique<T>();
+std::unique_ptr<CBase> Make(int protocol) {
+    return std::make_unique<T>(protocol);
 }
 
 // Every element class that a project file may hold. Each kind adds its row here.
@@ -21,9 +21,9 @@ constexpr std::array<ElementClass, 0> kElementClasses{};
 
 }  // namespace
 
-std::unique_ptr<CBase> CreateElement(std::string_view className) {
+std::unique_ptr<CBase> CreateElement(std::string_view className, int protocol) {
     for (const auto& c : kElementClasses) {
-        if (c.name == className) return c.create();
+        if (c.name == className) return c.create(protocol);
     }
     return nullptr;
 }

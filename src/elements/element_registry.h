@@ -6,8 +6,8 @@
 
 namespace kelvo {
 
-// Creates an empty element of a stored class name, as the project reader needs; null when the
-// name is not an element class.
-std::unique_ptr<CBase> CreateElement(std::string_view className);
+// Creates an element of a stored class name with the defaults of `protocol`, as the project
+// reader and the JSON form need; null when the name is not an element class.
+std::unique_ptr<CBase> CreateElement(std::string_view className, int protocol);
 
 }  // namespace kelvo

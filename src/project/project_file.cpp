@@ -28,9 +28,12 @@ bool MagicMatches(const std::uint8_t* magic) {
     return true;
 }
 
-std::unique_ptr<CObject> CreateStoredObject(std::string_view className) {
-    if (className == "CMainView") return std::make_unique<CMainView>();
-    return CreateElement(className);
+// Objects are created with the defaults of the protocol the header named.
+ClassFactory StoredObjectFactory(const CProject& project) {
+    return [&project](std::string_view className) -> std::unique_ptr<CObject> {
+        if (className == "CMainView") return std::make_unique<CMainView>();
+        return CreateElement(className, project.protocol);
+    };
 }
 
 void WriteHeader(ArchiveWriter& ar, const CProject& p) {
@@ -152,7 +155,7 @@ Bytes WriteProject(CProject& project) {
 
 std::unique_ptr<CProject> ReadProject(std::span<const std::uint8_t> data) {
     auto project = std::make_unique<CProject>();
-    ArchiveReader ar(data, CreateStoredObject);
+    ArchiveReader ar(data, StoredObjectFactory(*project));
     ReadHeader(ar, *project);
     ReadScreens(ar, *project);
     project->alarmList.Load(ar);
