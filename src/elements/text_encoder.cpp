@@ -18,10 +18,9 @@ std::size_t IndexOrAppend(std::vector<T>& table, T value) {
 void EncodeText(ImageTables& tables, std::span<std::uint8_t> out, std::string_view text, std::size_t offset, int base) {
     for (std::size_t i = 0; i < text.size() && offset + i < out.size();) {
         const auto b = static_cast<std::uint8_t>(text[i]);
-        // A lead byte at the very end has no partner; it is paired with 0 rather than read past the text.
-        if (b >= 0x80 && offset + i + 1 < out.size()) {
-            const auto second = i + 1 < text.size() ? static_cast<std::uint8_t>(text[i + 1]) : std::uint8_t{0};
-            const auto code = static_cast<std::uint16_t>((b << 8) | second);
+        // A lead byte without a partner is taken as a single-byte character rather than read past the text.
+        if (b >= 0x80 && i + 1 < text.size() && offset + i + 1 < out.size()) {
+            const auto code = static_cast<std::uint16_t>((b << 8) | static_cast<std::uint8_t>(text[i + 1]));
             const auto ref = static_cast<std::uint16_t>(0x8000 + base + IndexOrAppend(tables.doubleByteChars, code));
             out[offset + i] = static_cast<std::uint8_t>(ref >> 8);
             out[offset + i + 1] = static_cast<std::uint8_t>(ref);
