@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -60,9 +61,15 @@ struct AddressBlock {
 };
 
 // The block an element writes for its own address fields: the area code from its list selector.
+// Under protocol 31 an element puts its own variable type and module address into the block's
+// areaCode and address before writing it; this function does not.
 AddressBlock StandardAddressBlock(const ProtocolContext& ctx, const PlcAddress& address, std::uint8_t listSelector);
+// One past the last byte of the address block: a record must be at least this long.
+constexpr std::size_t kAddressBlockEnd = 9;
+
 // Writes station, area code, address (high byte first), (area code & 0x0F) x register count and
 // sub-address at bytes 3 to 8. The one place where an address enters a compiled record.
+// A record shorter than kAddressBlockEnd is a programming error: throws std::logic_error.
 void WriteAddressBlock(std::span<std::uint8_t> record, const AddressBlock& block);
 
 }  // namespace kelvo

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvo {
@@ -45,5 +46,15 @@ ProfileSideEffects ApplyProtocolProfile(ProtocolProfile& profile, int protocol, 
 
 // Index of a named-parameter list in ProtocolProfile::namedParameters.
 enum class NamedParameterSet { WordA = 0, WordB = 7, BitA = 14, BitB = 20 };
+
+// The named-parameter list of `module` ("RC", "KV", "AI", "UI", "AU", "DI", "DU") in `set`;
+// nullptr for a module that the set has no list for (the bit sets have none for "KV").
+const std::vector<std::string>* NamedParameterList(const ProtocolProfile& profile, NamedParameterSet set,
+                                                   std::string_view module);
+
+// The names of `numberFormats`, in their order (UTF-8, like the catalogue's names).
+inline constexpr std::string_view kNumberFormatUnsigned = "无符号";
+inline constexpr std::string_view kNumberFormatHex = "HEX";
+inline constexpr std::string_view kNumberFormatSigned = "有符号";
 
 }  // namespace kelvo
