@@ -51,6 +51,7 @@ std::uint16_t ByteReader::U16LE() {
 }
 
 std::uint32_t ByteReader::U32LE() {
+    Require(4, "a 32-bit value");
     std::uint32_t lo = U16LE();
     std::uint32_t hi = U16LE();
     return lo | (hi << 16);
@@ -64,6 +65,7 @@ std::uint16_t ByteReader::U16BE() {
 }
 
 std::uint32_t ByteReader::U32BE() {
+    Require(4, "a 32-bit value");
     std::uint32_t hi = U16BE();
     std::uint32_t lo = U16BE();
     return (hi << 16) | lo;
