@@ -46,8 +46,8 @@ test_main() {
 }
 
 test_sanitized() {
-    log "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-    configure build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON -DKELVO_CORE_ONLY=ON
+    log "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+    configure build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON -DKELVO_BENCH=OFF
     cmake --build build-asan -j "$JOBS"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         ctest --test-dir build-asan --output-on-failure -j "$JOBS"
@@ -55,7 +55,7 @@ test_sanitized() {
 
 fuzz() {
     log "fuzzing (${FUZZ_SECONDS}s per target)"
-    configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_FUZZ=ON -DKELVO_CORE_ONLY=ON \
+    configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_FUZZ=ON -DKELVO_BENCH=OFF \
         -DCMAKE_CXX_COMPILER=clang++
     cmake --build build-fuzz -j "$JOBS"
     local targets

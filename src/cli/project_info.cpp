@@ -1,0 +1,84 @@
+#include "cli/project_info.h"
+
+#include <map>
+
+#include "cli/json_field_writer.h"
+#include "project/settings_fields.h"
+#include "protocols/protocol_catalogue.h"
+#include "support/gbk.h"
+
+namespace kelvo::cli {
+namespace {
+
+using ordered_json = nlohmann::ordered_json;
+
+std::map<std::string, int> KindCounts(const CMainView& screen) {
+    std::map<std::string, int> counts;
+    for (const auto& e : screen.elements) ++counts[e->ClassName()];
+    return counts;
+}
+
+ordered_json Section(const std::function<void(FieldVisitor&)>& visit) {
+    ordered_json out = ordered_json::object();
+    JsonFieldWriter writer(out);
+    visit(writer);
+    return out;
+}
+
+void PrintSection(std::ostream& out, const char* title, const ordered_json& fields) {
+    out << title << ":";
+    for (auto it = fields.begin(); it != fields.end(); ++it) out << " " << it.key() << "=" << it.value().dump();
+    out << "\n";
+}
+
+}  // namespace
+
+ordered_json ProjectInfoJson(CProject& p, const std::string& path) {
+    ordered_json out = ordered_json::object();
+    out["file"] = path;
+    out["protocol"] = p.protocol;
+    out["protocolName"] = std::string(ProtocolCatalogue::Name(p.protocol));
+    out["formatVersion"] = p.formatVersion;
+    out["panel"] = Section([&](FieldVisitor& v) { VisitPanelFields(v, p.panel); });
+    auto comm = Section([&](FieldVisitor& v) { VisitCommFields(v, p.comm); });
+    comm["protocolSubCode"] = p.comm.protocolSubCode;
+    out["comm"] = std::move(comm);
+    auto screens = ordered_json::array();
+    for (auto& s : p.screens) {
+        ordered_json screen = ordered_json::object();
+        screen["number"] = s->number;
+        screen["description"] = GbkToUtf8(s->description);
+        screen["elements"] = s->elements.size();
+        screen["kinds"] = KindCounts(*s);
+        screens.push_back(std::move(screen));
+    }
+    out["screens"] = std::move(screens);
+    out["alarmList"] = Section([&](FieldVisitor& v) { p.alarmList.VisitFields(v); });
+    return out;
+}
+
+void PrintProjectInfo(std::ostream& out, CProject& p, const std::string& path) {
+    const auto info = ProjectInfoJson(p, path);
+    out << "Project: " << path << " (format version " << int(p.formatVersion) << ")\n";
+    out << "Protocol: " << int(p.protocol) << " " << ProtocolCatalogue::Name(p.protocol) << "\n";
+    PrintSection(out, "Panel", info["panel"]);
+    PrintSection(out, "Communication", info["comm"]);
+    out << "Screens: " << p.screens.size() << "\n";
+    for (const auto& s : info["screens"]) {
+        out << "  " << s["number"].get<int>() << " \"" << s["description"].get<std::string>() << "\": "
+            << s["elements"].get<std::size_t>() << " elements";
+        const char* sep = " (";
+        for (auto it = s["kinds"].begin(); it != s["kinds"].end(); ++it) {
+            out << sep << it.key() << " " << it.value().get<int>();
+            sep = ", ";
+        }
+        out << (s["kinds"].empty() ? "" : ")") << "\n";
+    }
+    const auto& alarm = p.alarmList;
+    out << "Alarm list: station " << int(alarm.station) << ", address " << alarm.address << ", offset "
+        << int(alarm.offset) << ", area " << int(alarm.areaIndex) << ", sub-type " << int(alarm.subType) << ", "
+        << alarm.texts.size() << " texts\n";
+    for (std::size_t i = 0; i < alarm.texts.size(); ++i) out << "  " << i << ": " << GbkToUtf8(alarm.texts[i]) << "\n";
+}
+
+}  // namespace kelvo::cli

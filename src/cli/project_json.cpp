@@ -1,0 +1,140 @@
+#include "cli/project_json.h"
+
+#include "cli/json_error.h"
+#include "cli/json_field_reader.h"
+#include "cli/json_field_writer.h"
+#include "elements/element_registry.h"
+#include "project/settings_fields.h"
+
+namespace kelvo {
+namespace {
+
+using ordered_json = nlohmann::ordered_json;
+
+ordered_json ElementToJson(CBase& element) {
+    ordered_json out = ordered_json::object();
+    out["class"] = element.ClassName();
+    JsonFieldWriter writer(out);
+    element.VisitFields(writer);
+    return out;
+}
+
+ordered_json ScreenToJson(CMainView& screen) {
+    ordered_json out = ordered_json::object();
+    JsonFieldWriter writer(out);
+    VisitScreenFields(writer, screen);
+    auto elements = ordered_json::array();
+    for (auto& e : screen.elements) elements.push_back(ElementToJson(*e));
+    out["elements"] = std::move(elements);
+    return out;
+}
+
+template <class Visit>
+ordered_json SectionToJson(Visit visit) {
+    ordered_json out = ordered_json::object();
+    JsonFieldWriter writer(out);
+    visit(writer);
+    return out;
+}
+
+const nlohmann::json& Member(const nlohmann::json& object, const char* key, const std::string& path) {
+    auto it = object.find(key);
+    if (it == object.end()) throw JsonError(path, std::string("\"") + key + "\" is missing");
+    return *it;
+}
+
+// Reads the object at `key` (when present) through `visit`, refusing unknown keys.
+template <class Visit>
+void SectionFromJson(const nlohmann::json& root, const char* key, Visit visit) {
+    auto it = root.find(key);
+    if (it == root.end()) return;
+    if (!it->is_object()) throw JsonError(key, "expected an object");
+    JsonFieldReader reader(*it, key);
+    visit(reader);
+    reader.RejectUnknownKeys();
+}
+
+std::unique_ptr<CBase> ElementFromJson(const nlohmann::json& json, int protocol, const std::string& path) {
+    if (!json.is_object()) throw JsonError(path, "expected an object");
+    const auto& cls = Member(json, "class", path);
+    if (!cls.is_string()) throw JsonError(path + ".class", "expected a class name");
+    auto element = CreateElement(cls.get<std::string>(), protocol);
+    if (!element) throw JsonError(path + ".class", "unknown element class \"" + cls.get<std::string>() + "\"");
+    JsonFieldReader reader(json, path);
+    element->VisitFields(reader);
+    reader.RejectUnknownKeys({"class"});
+    element->Place(DotsToPixels(element->x), DotsToPixels(element->y));
+    return element;
+}
+
+std::unique_ptr<CMainView> ScreenFromJson(const nlohmann::json& json, int protocol, const std::string& path) {
+    if (!json.is_object()) throw JsonError(path, "expected an object");
+    JsonFieldReader reader(json, path);
+    auto screen = std::make_unique<CMainView>();
+    std::uint16_t number = 0;
+    reader.Field("number", number);
+    if (!json.contains("number")) throw JsonError(path, "\"number\" is missing");
+    *screen = CMainView(number, "");
+    VisitScreenFields(reader, *screen);
+    if (const auto* elements = json.contains("elements") ? &json["elements"] : nullptr) {
+        if (!elements->is_array()) throw JsonError(path + ".elements", "expected a list");
+        for (std::size_t i = 0; i < elements->size(); ++i) {
+            screen->elements.push_back(
+                ElementFromJson((*elements)[i], protocol, path + ".elements[" + std::to_string(i) + "]"));
+        }
+    }
+    reader.RejectUnknownKeys({"elements"});
+    return screen;
+}
+
+void ScreensFromJson(const nlohmann::json& root, CProject& p) {
+    const auto& screens = Member(root, "screens", "");
+    if (!screens.is_array() || screens.empty()) throw JsonError("screens", "expected a list of at least one screen");
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const std::string path = "screens[" + std::to_string(i) + "]";
+        auto screen = ScreenFromJson(screens[i], p.protocol, path);
+        if (!p.screens.empty() && screen->number <= p.screens.back()->number) {
+            throw JsonError(path + ".number", "screen numbers must be unique and ascending");
+        }
+        p.screens.push_back(std::move(screen));
+    }
+}
+
+}  // namespace
+
+ordered_json ProjectToJson(CProject& p) {
+    ordered_json out = ordered_json::object();
+    out["protocol"] = p.protocol;
+    out["currentScreenIndex"] = p.currentScreenIndex;
+    out["panel"] = SectionToJson([&](FieldVisitor& v) { VisitPanelFields(v, p.panel); });
+    out["comm"] = SectionToJson([&](FieldVisitor& v) { VisitCommFields(v, p.comm); });
+    auto screens = ordered_json::array();
+    for (auto& s : p.screens) screens.push_back(ScreenToJson(*s));
+    out["screens"] = std::move(screens);
+    out["alarmList"] = SectionToJson([&](FieldVisitor& v) { p.alarmList.VisitFields(v); });
+    return out;
+}
+
+std::unique_ptr<CProject> ProjectFromJson(const nlohmann::json& root) {
+    if (!root.is_object()) throw JsonError("", "a project must be a JSON object");
+    auto p = std::make_unique<CProject>();
+    JsonFieldReader top(root, "");
+    std::uint8_t protocol = 0;
+    top.Field("protocol", protocol);
+    if (!root.contains("protocol")) throw JsonError("protocol", "the protocol number is missing");
+    p->ResetForNewProject(protocol);
+    p->ClearScreens();
+    top.Field("currentScreenIndex", p->currentScreenIndex);
+    SectionFromJson(root, "panel", [&](FieldVisitor& v) { VisitPanelFields(v, p->panel); });
+    SectionFromJson(root, "comm", [&](FieldVisitor& v) { VisitCommFields(v, p->comm); });
+    p->ApplyProfile();
+    SectionFromJson(root, "alarmList", [&](FieldVisitor& v) { p->alarmList.VisitFields(v); });
+    ScreensFromJson(root, *p);
+    top.RejectUnknownKeys({"panel", "comm", "screens", "alarmList"});
+    if (p->currentScreenIndex >= p->screens.size()) {
+        throw JsonError("currentScreenIndex", "there is no screen at position " + std::to_string(p->currentScreenIndex));
+    }
+    return p;
+}
+
+}  // namespace kelvo

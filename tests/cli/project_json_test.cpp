@@ -1,0 +1,90 @@
+#include "cli/project_json.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/json_error.h"
+#include "fixtures/sample_project.h"
+#include "project/project_file.h"
+
+namespace kelvo {
+namespace {
+
+using nlohmann::json;
+
+TEST(ProjectJsonTest, FileToJsonAndBackIsByteForByte) {
+    for (int protocol : {3, 2, 31, 45}) {
+        auto project = testing::SampleProject(protocol);
+        const Bytes file = WriteProject(*project);
+        auto loaded = ReadProject(file);
+        const json form = json::parse(ProjectToJson(*loaded).dump());
+        auto back = ProjectFromJson(form);
+        EXPECT_EQ(WriteProject(*back), file) << "protocol " << protocol;
+    }
+}
+
+TEST(ProjectJsonTest, LeftOutFieldsTakeTheDefaultsOfTheProtocol) {
+    const json form = json::parse(R"({"protocol": 2, "screens": [{"number": 4, "elements": []}]})");
+    auto p = ProjectFromJson(form);
+    EXPECT_EQ(p->panel.plcStation, 2);
+    EXPECT_EQ(p->alarmList.station, 2);
+    EXPECT_EQ(p->comm.protocolSubCode, 2);
+    ASSERT_EQ(p->screens.size(), 1u);
+    EXPECT_EQ(p->screens[0]->upTarget, 3);
+    EXPECT_EQ(p->screens[0]->downTarget, 5);
+}
+
+TEST(ProjectJsonTest, TextsAreUtf8InTheJsonAndGbkInTheProject) {
+    const json form = json::parse(R"({"protocol": 3, "screens": [{"number": 1, "description": "泵站"}],
+                                      "alarmList": {"texts": ["高温", ""]}})");
+    auto p = ProjectFromJson(form);
+    EXPECT_EQ(p->screens[0]->description, "\xB1\xC3\xD5\xBE");
+    EXPECT_EQ(p->alarmList.texts, (std::vector<std::string>{"\xB8\xDF\xCE\xC2", ""}));
+    EXPECT_EQ(ProjectToJson(*p)["screens"][0]["description"], "泵站");
+}
+
+TEST(ProjectJsonTest, FaultsNameTheirJsonPath) {
+    struct Case {
+        const char* json;
+        const char* path;
+    };
+    const Case cases[] = {
+        {R"({"screens": [{"number": 1}]})", "protocol"},
+        {R"({"protocol": 3, "screens": []})", "screens"},
+        {R"({"protocol": 3, "screens": [{"number": 1}], "colour": 1})", "colour"},
+        {R"({"protocol": 3, "screens": [{"number": 1, "upTarget": "x"}]})", "screens[0].upTarget"},
+        {R"({"protocol": 3, "screens": [{"number": 70000}]})", "screens[0].number"},
+        {R"({"protocol": 3, "screens": [{"number": 1}, {"number": 1}]})", "screens[1].number"},
+        {R"({"protocol": 3, "screens": [{"number": 1, "description": "😀"}]})", "screens[0].description"},
+        {R"({"protocol": 3, "screens": [{"number": 1, "elements": [{"class": "CNothing"}]}]})",
+         "screens[0].elements[0].class"},
+        {R"({"protocol": 3, "screens": [{"number": 1}], "panel": {"password": -1}})", "panel.password"},
+        {R"({"protocol": 3, "screens": [{"number": 1}], "comm": {"baud": 1}})", "comm.baud"},
+        {R"({"protocol": 3, "screens": [{"number": 1}], "alarmList": {"texts": [1]}})", "alarmList.texts[0]"},
+        {R"({"protocol": 3, "screens": [{"number": 1}], "currentScreenIndex": 1})", "currentScreenIndex"},
+        {R"([1, 2])", ""},
+    };
+    for (const auto& c : cases) {
+        try {
+            ProjectFromJson(json::parse(c.json));
+            ADD_FAILURE() << c.json;
+        } catch (const JsonError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.path, 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(ProjectJsonTest, EveryElementRefusesUnknownKeysAndWrongTypes) {
+    auto project = testing::SampleProject(3, 1);
+    auto form = ProjectToJson(*project);
+    for (std::size_t i = 0; i < form["screens"][0]["elements"].size(); ++i) {
+        auto bad = form;
+        bad["screens"][0]["elements"][i]["noSuchField"] = 1;
+        EXPECT_THROW(ProjectFromJson(json::parse(bad.dump())), JsonError);
+        auto wrong = form;
+        wrong["screens"][0]["elements"][i]["x"] = "left";
+        EXPECT_THROW(ProjectFromJson(json::parse(wrong.dump())), JsonError);
+    }
+}
+
+}  // namespace
+}  // namespace kelvo
