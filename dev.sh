@@ -59,7 +59,7 @@ fuzz() {
         -DCMAKE_CXX_COMPILER=clang++
     cmake --build build-fuzz -j "$JOBS"
     local targets
-    targets=$(find build-fuzz/fuzz -maxdepth 1 -type f -executable -name 'fuzz_*' | sort)
+    targets=$(find build-fuzz/bin -maxdepth 1 -type f -executable -name 'fuzz_*' | sort)
     for t in $targets; do
         local name corpus
         name=$(basename "$t")
