@@ -39,4 +39,13 @@ void CAlarmList::Load(ArchiveReader& ar) {
     for (std::uint32_t i = 0; i < count; ++i) texts.push_back(ar.String());
 }
 
+void CAlarmList::VisitFields(FieldVisitor& v) {
+    v.Field("station", station);
+    v.Field("address", address);
+    v.Field("offset", offset);
+    v.Field("areaIndex", areaIndex);
+    v.Field("subType", subType);
+    v.TextList("texts", texts);
+}
+
 }  // namespace kelvo
