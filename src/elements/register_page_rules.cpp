@@ -1,0 +1,223 @@
+#include "elements/register_page_rules.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "elements/plc_address.h"
+#include "elements/register.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int kNamedVariableProtocol = 31;
+// 32-bit counters of protocols 20 and 23 ("C_double") are addressed from 200 to 255.
+constexpr std::uint8_t kDoubleCounterCode = 0xD2;
+constexpr LimitRange kDoubleCounterRange{200, 255, false};
+// Bounds of the position boxes, in dots.
+constexpr int kPositionBoxWidth = 384;
+constexpr int kPositionBoxHeight = 128;
+constexpr int kCellWidthDots = 8;
+constexpr int kCellHeightDots = 16;
+// controlShow entries of the profile that this page reads.
+constexpr std::size_t kShowSubAddress = 1;
+constexpr std::size_t kShowRegisterCount = 2;
+constexpr std::uint8_t kShown = 5;
+
+bool IsOneOf(int protocol, std::initializer_list<int> protocols) {
+    return std::find(protocols.begin(), protocols.end(), protocol) != protocols.end();
+}
+
+bool HasDoubleCounters(int protocol) { return protocol == 20 || protocol == 23; }
+
+// The value a box shows for `value`: a range with min >= max holds its max.
+std::int64_t FitToBox(std::int64_t value, const NumberBoxRange& range) {
+    return range.min >= range.max ? range.max : std::clamp(value, range.min, range.max);
+}
+
+template <class T>
+void FitField(T& field, const NumberBoxRange& range) {
+    field = static_cast<T>(FitToBox(field, range));
+}
+
+// Bytes of the value: (area code x register count) & 0x0F.
+unsigned ValueBytes(const ProtocolContext& ctx, const CRegister& e) {
+    return static_cast<unsigned>((e.RecordAreaCode(ctx) * e.registerCount) & 0x0F);
+}
+
+bool EntryLockedByArea(int protocol, std::string_view area) {
+    return (IsOneOf(protocol, {3, 16, 34}) && area == "3x") || (IsOneOf(protocol, {29, 30}) && area == "AIW");
+}
+
+bool RegisterCountLockedByArea(int protocol, std::string_view area) {
+    if (HasDoubleCounters(protocol)) return area != "D" && area != "SD";
+    if (IsOneOf(protocol, {29, 30})) return area == "AIW" || area == "AQW";
+    return false;
+}
+
+// Areas that allow no entry or have a fixed register count.
+void ApplyAreaRules(CRegister& e, const ProtocolContext& ctx) {
+    const std::string_view area = RegisterAreaName(ctx, e);
+    const int p = ctx.protocol;
+    if (IsOneOf(p, {3, 16, 34}) && area == "3x") e.entry = 0;
+    if (RegisterCountLockedByArea(p, area)) e.registerCount = (HasDoubleCounters(p) && area == "C_double") ? 2 : 1;
+}
+
+// Decimals never exceed digits: the box that changed wins.
+void KeepDecimalsWithinDigits(CRegister& e, const CRegister& before) {
+    e.digits = std::clamp(e.digits, CRegister::kMinDigits, CRegister::kMaxDigits);
+    e.decimals = std::min(e.decimals, CRegister::kMaxDecimals);
+    if (e.decimals <= e.digits) return;
+    if (e.decimals != before.decimals && e.digits == before.digits) {
+        e.digits = e.decimals;
+    } else {
+        e.decimals = e.digits;
+    }
+}
+
+bool LimitRangeInputsChanged(const CRegister& e, const CRegister& before) {
+    return e.doubleSize != before.doubleSize || e.signedValue != before.signedValue || e.area != before.area ||
+           e.registerCount != before.registerCount || e.subType != before.subType ||
+           e.variableType != before.variableType;
+}
+
+}  // namespace
+
+std::string_view RegisterAreaName(const ProtocolContext& ctx, const CRegister& e) {
+    const auto& areas = ctx.profile.wordAreas;
+    if (areas.empty()) return {};
+    return areas[std::min<std::size_t>(e.area, areas.size() - 1)];
+}
+
+std::span<const std::string> RegisterSubTypeNames(const ProtocolContext& ctx, const CRegister& e) {
+    if (ctx.protocol != kNamedVariableProtocol) return {};
+    const std::vector<std::string>* names =
+        NamedParameterList(ctx.profile, NamedParameterSet::WordA, ModuleName(ctx, e.area, AreaList::kWords));
+    if (names == nullptr) return {};
+    return *names;
+}
+
+LimitRange RegisterLimitRange(const ProtocolContext& ctx, const CRegister& e) {
+    if (HasDoubleCounters(ctx.protocol) && e.RecordAreaCode(ctx) == kDoubleCounterCode) {
+        LimitRange range = kDoubleCounterRange;
+        range.isSigned = e.signedValue != 0;
+        return range;
+    }
+    return LimitRangeForBytes(ValueBytes(ctx, e), e.signedValue != 0);
+}
+
+bool RegisterHasWideLimits(const ProtocolContext& ctx, const CRegister& e) { return ValueBytes(ctx, e) >= 4; }
+
+std::optional<std::int32_t> ParseRegisterLimit(const ProtocolContext& ctx, const CRegister& e, std::string_view text) {
+    const std::optional<std::int32_t> value = ParseWideLimit(text, e.signedValue != 0);
+    if (!value) return std::nullopt;
+    const LimitRange range = RegisterLimitRange(ctx, e);
+    const std::int64_t number = LimitAsNumber(*value, range.isSigned);
+    if (number < range.min || number > range.max) return std::nullopt;
+    return value;
+}
+
+void FitRegisterLimits(CRegister& e, const ProtocolContext& ctx, bool wasSigned) {
+    const LimitRange range = RegisterLimitRange(ctx, e);
+    for (std::int32_t* limit : {&e.inputUpper, &e.inputLower, &e.engUpper, &e.engLower}) {
+        *limit = FitLimit(LimitAsNumber(*limit, wasSigned), range);
+    }
+}
+
+void ApplyNamedVariable(CRegister& e, const ProtocolContext& ctx) {
+    if (ctx.protocol != kNamedVariableProtocol) return;
+    e.variableType = NamedVariableType(ctx, e.area, e.subType, AreaList::kWords);
+    e.subAddress = NamedVariableNumber(ctx, e.area, e.subType, AreaList::kWords);
+    e.variableAddress = ModuleAddress(ModuleName(ctx, e.area, AreaList::kWords), e.address);
+}
+
+RegisterPageRanges RegisterRanges(const ProtocolContext& ctx, const CRegister& e) {
+    const ProtocolProfile& profile = ctx.profile;
+    const int scale = e.doubleSize != 0 ? 2 : 1;
+    const bool octal = profile.octalAddresses != 0;
+    const std::int64_t firstAddress = IsOneOf(ctx.protocol, {3, 16, 19, 21, 25, 31, 33, 34}) ? 1 : 0;
+    RegisterPageRanges r;
+    r.x = {0, kPositionBoxWidth - e.CanvasWidthChars() * kCellWidthDots * scale};
+    r.y = {0, kPositionBoxHeight - kCellHeightDots * scale};
+    r.station = {profile.stationMin, profile.stationMax};
+    r.address = {firstAddress, profile.wordAddressMax};
+    r.subAddress = {0, profile.bitIndexMax};
+    r.registerCount = {1, profile.maxWords};
+    r.decimals = {0, CRegister::kMaxDecimals};
+    r.digits = {CRegister::kMinDigits, CRegister::kMaxDigits};
+    r.limits = RegisterLimitRange(ctx, e);
+    r.stationHex = profile.hexAddresses != 0;
+    r.addressOctal = octal;
+    r.addressHex = !octal && profile.hexAddresses != 0;
+    return r;
+}
+
+RegisterPageControls RegisterControls(const ProtocolContext& ctx, const CRegister& e) {
+    const std::string_view area = RegisterAreaName(ctx, e);
+    RegisterPageControls c;
+    c.showSubType = ctx.protocol == kNamedVariableProtocol;
+    c.showRegisterCount = ctx.profile.controlShow[kShowRegisterCount] == kShown;
+    c.showSubAddress = ctx.profile.controlShow[kShowSubAddress] == kShown;
+    c.signedEnabled = e.mode != 0;
+    c.entryEnabled = !EntryLockedByArea(ctx.protocol, area);
+    c.passwordEnabled = e.entry != 0;
+    c.registerCountEnabled = !RegisterCountLockedByArea(ctx.protocol, area);
+    c.inputLimitsEnabled = e.limitsOn != 0;
+    c.engLimitsEnabled = e.limitsOn != 0 && e.dataMode != 0;
+    c.wideLimits = RegisterHasWideLimits(ctx, e);
+    return c;
+}
+
+void FillRegisterData(CRegister& e, const ProtocolContext& ctx) {
+    const bool namedVariables = ctx.protocol == kNamedVariableProtocol;
+    if (HasDoubleCounters(ctx.protocol) && e.RecordAreaCode(ctx) == kDoubleCounterCode) e.registerCount = 2;
+    const RegisterPageRanges ranges = RegisterRanges(ctx, e);
+    FitField(e.station, ranges.station);
+    FitField(e.address, ranges.address);
+    // Under protocol 31 the sub-address is the chosen variable's number, not a box value.
+    if (!namedVariables) FitField(e.subAddress, ranges.subAddress);
+    FitField(e.registerCount, ranges.registerCount);
+    FitField(e.decimals, ranges.decimals);
+    FitField(e.digits, ranges.digits);
+    if (namedVariables) ApplyNamedVariable(e, ctx);
+    FitRegisterLimits(e, ctx, e.signedValue != 0);
+}
+
+RegisterPageUpdate ApplyRegisterPageChange(CRegister& e, const CRegister& before, const ProtocolContext& ctx) {
+    RegisterPageUpdate update;
+    e.SetMode(e.mode, 0);
+    // HEX/BCD numbers have no sign.
+    if (e.mode == 0) e.signedValue = 0;
+
+    if (e.digits != before.digits || e.decimals != before.decimals) {
+        KeepDecimalsWithinDigits(e, before);
+        update.reposition = update.redraw = true;
+    }
+    if (e.x != before.x || e.y != before.y) {
+        e.Place(DotsToPixels(e.x), DotsToPixels(e.y));
+        update.redraw = true;
+    }
+
+    if (ctx.protocol == kNamedVariableProtocol) {
+        if (e.area != before.area) {
+            update.refillSubTypes = true;
+            // A variable index the new module does not have starts over at its first variable.
+            if (e.subType >= RegisterSubTypeNames(ctx, e).size()) e.subType = 0;
+        }
+        // The module address follows the module number too, so the record never holds a stale one.
+        if (e.area != before.area || e.subType != before.subType || e.address != before.address) {
+            ApplyNamedVariable(e, ctx);
+        }
+    }
+
+    ApplyAreaRules(e, ctx);
+    if (e.entry == 0) e.password = 0;
+
+    if (LimitRangeInputsChanged(e, before)) {
+        FitRegisterLimits(e, ctx, before.signedValue != 0);
+        update.reposition = update.redraw = true;
+    }
+    if (e.inverse != before.inverse) update.redraw = true;
+    return update;
+}
+
+}  // namespace kelvo
