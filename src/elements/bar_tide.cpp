@@ -1,0 +1,274 @@
+#include "elements/bar_tide.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "protocols/protocol_profile.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int kNamedProtocol = 31;
+constexpr std::uint8_t kDoubleCounterCode = 0xD2;  // "C_double" under protocols 20 and 23
+constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kUint32Max = std::numeric_limits<std::uint32_t>::max();
+
+bool IsEmersonProtocol(int protocol) { return protocol == 20 || protocol == 23; }
+
+// The word area's name at the element's index; an index past the end takes the last entry.
+std::string_view WordAreaName(const ProtocolContext& ctx, std::uint8_t area) {
+    const auto& areas = ctx.profile.wordAreas;
+    if (areas.empty()) return {};
+    return areas[std::min<std::size_t>(area, areas.size() - 1)];
+}
+
+// Bytes per register: the area code's low nibble, the variable type's under protocol 31.
+int BytesPerRegister(const ProtocolContext& ctx, const CBarTide& e) {
+    const std::uint8_t code =
+        ctx.protocol == kNamedProtocol ? e.namedRegisterType : AreaCode(ctx, e.area, AreaList::kWords);
+    return code & 0x0F;
+}
+
+// The stored bit pattern as the edit shows it: "%d" when signed, "%u" otherwise.
+std::int64_t ShownValue(std::int32_t stored, bool signedValue) {
+    return signedValue ? stored : static_cast<std::int64_t>(static_cast<std::uint32_t>(stored));
+}
+
+std::int32_t ToStored(std::int64_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+}  // namespace
+
+CBarTide::CBarTide(ElementKind kind, int protocol, std::int32_t defaultFullScale)
+    : CBase(kind, protocol), fullScale(defaultFullScale) {
+    signedValue = 0;
+    registerCount = 1;
+    address = 0;
+    if (protocol == kNamedProtocol) {
+        address = 1;
+        subAddress = 5;
+        namedRegisterCode = 0x0101;
+    }
+}
+
+void CBarTide::Store(ArchiveWriter& ar) const {
+    CBase::Store(ar);
+    ar.U8(width);
+    ar.U8(height);
+    ar.U8(mode);
+    ar.U8(signedValue);
+    ar.I32(fullScale);
+    ar.I32(zeroScale);
+    ar.U8(station);
+    ar.U8(area);
+    ar.U16(address);
+    ar.U8(registerCount);
+    ar.U8(subType);
+    ar.U16(namedRegisterCode);
+    ar.U8(namedRegisterType);
+}
+
+void CBarTide::Load(ArchiveReader& ar) {
+    CBase::Load(ar);
+    width = ar.U8();
+    height = ar.U8();
+    mode = ar.U8();
+    signedValue = ar.U8();
+    fullScale = ar.I32();
+    zeroScale = ar.I32();
+    station = ar.U8();
+    area = ar.U8();
+    address = ar.U16();
+    registerCount = ar.U8();
+    // Files up to version 10 end the shared part here; the fields keep their defaults.
+    if (ar.formatVersion() > 10) {
+        subType = ar.U8();
+        namedRegisterCode = ar.U16();
+        namedRegisterType = ar.U8();
+    }
+}
+
+void CBarTide::VisitCommonFields(FieldVisitor& v) {
+    VisitBaseFields(v);
+    v.Field("width", width);
+    v.Field("height", height);
+    v.Field("mode", mode);
+    v.Field("signedValue", signedValue);
+    v.Field("fullScale", fullScale);
+    v.Field("zeroScale", zeroScale);
+    v.Field("station", station);
+    v.Field("area", area);
+    v.Field("address", address);
+    v.Field("registerCount", registerCount);
+    v.Field("subType", subType);
+    v.Field("namedRegisterCode", namedRegisterCode);
+    v.Field("namedRegisterType", namedRegisterType);
+}
+
+void CBarTide::ForgetCompiled() {
+    compiled.clear();
+    compiledSize = 0;
+    keyAction = 0;
+}
+
+void CBarTide::Place(int left, int top) {
+    rect = {left, top, left + DotsToPixels(width), top + DotsToPixels(height)};
+}
+
+AddressBlock CBarTide::CompiledAddressBlock(const ProtocolContext& ctx) const {
+    AddressBlock block = StandardAddressBlock(ctx, AddressOf(*this), AreaList::kWords);
+    if (ctx.protocol == kNamedProtocol) {
+        block.areaCode = namedRegisterType;
+        block.address = namedRegisterCode;
+    }
+    return block;
+}
+
+void CBarTide::BuildCompiled(CompileContext& ctx) {
+    // Sized here as well, so the record always has room for the bytes written below.
+    ComputeCompiledSize();
+    CBase::BuildCompiled(ctx);
+    if (FixScales()) ctx.flags.rawDataCheck = 3;
+    compiled[2] = static_cast<std::uint8_t>((signedValue != 0 ? 0x10 : 0) | (mode != 0 ? 0x20 : 0));
+    WriteAddressBlock(compiled, CompiledAddressBlock(ctx.protocol));
+    compiled[9] = width;
+    compiled[10] = height;
+    PutU32BE(compiled, 11, static_cast<std::uint32_t>(fullScale));
+    PutU32BE(compiled, 15, static_cast<std::uint32_t>(zeroScale));
+}
+
+bool CBarTide::FixScales() { return FixScalePair(fullScale, zeroScale, signedValue != 0); }
+
+bool FixScalePair(std::int32_t& fullScale, std::int32_t& zeroScale, bool signedValue) {
+    if (signedValue) {
+        if (fullScale > zeroScale) return false;
+        if (zeroScale == kInt32Max) {
+            // One above the largest value would wrap to the smallest; lower the zero instead.
+            fullScale = static_cast<std::int32_t>(kInt32Max);
+            zeroScale = static_cast<std::int32_t>(kInt32Max - 1);
+            return true;
+        }
+        fullScale = zeroScale + 1;
+        if (fullScale == 0) {
+            fullScale = -1;
+            zeroScale = -2;
+        }
+        return true;
+    }
+    const auto full = static_cast<std::uint32_t>(fullScale);
+    const auto zero = static_cast<std::uint32_t>(zeroScale);
+    if (full > zero) return false;
+    if (zero == kUint32Max) {
+        fullScale = ToStored(kUint32Max);
+        zeroScale = ToStored(kUint32Max - 1);
+        return true;
+    }
+    fullScale = ToStored(static_cast<std::int64_t>(zero) + 1);
+    return true;
+}
+
+std::int32_t DefaultFullScale(const ProtocolContext& ctx) {
+    const int bits = ctx.protocol == kNamedProtocol ? 32 : 8 * (AreaCode(ctx, 0, AreaList::kWords) & 0x0F);
+    if (bits >= 32) return -1;  // all bits set
+    return ToStored((std::int64_t{1} << bits) - 1);
+}
+
+std::int32_t DefaultFullScale(int protocol) {
+    ProtocolProfile profile;
+    ApplyProtocolProfile(profile, protocol, 0);
+    return DefaultFullScale(ProtocolContext{protocol, profile});
+}
+
+LayoutRanges BarTideLayoutRanges(const CBarTide& e) {
+    return LayoutRanges{
+        .x = {0, 384 - e.width},
+        .y = {0, 128 - e.height},
+        .width = {16, 384 - e.x},
+        .height = {16, 128 - e.y},
+    };
+}
+
+ScaleRange ScaleEditRange(const ProtocolContext& ctx, CBarTide& e) {
+    if (IsEmersonProtocol(ctx.protocol) && AreaCode(ctx, e.area, AreaList::kWords) == kDoubleCounterCode) {
+        e.registerCount = 2;
+        return {200, 255};
+    }
+    // Past 64 bits no range bounds anything any more; the cap keeps the numbers finite.
+    const int bits = std::min(8 * e.registerCount * BytesPerRegister(ctx, e), 64);
+    const int s = e.signedValue != 0 ? 1 : 0;
+    const double high = std::floor(std::ldexp(1.0, bits) / (s + 1)) - 1;
+    return {-s * (high + 1), high};
+}
+
+bool ScaleDataIsWide(const ProtocolContext& ctx, const CBarTide& e) {
+    return BytesPerRegister(ctx, e) >= 4 || e.registerCount >= 2;
+}
+
+bool ScaleEditsReadText(const ProtocolContext& ctx, const CBarTide& e) {
+    return ScaleDataIsWide(ctx, e) || ctx.protocol == kNamedProtocol;
+}
+
+std::int32_t ClampRereadScale(std::int64_t value, bool signedValue) {
+    if (signedValue) return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -kInt32Max, kInt32Max));
+    return ToStored(std::clamp<std::int64_t>(value, 0, kUint32Max));
+}
+
+void RereadScales(const ProtocolContext& ctx, CBarTide& e, bool wasSigned) {
+    const ScaleRange range = ScaleEditRange(ctx, e);
+    const bool wide = ScaleDataIsWide(ctx, e);
+    const bool nowSigned = e.signedValue != 0;
+    for (std::int32_t* value : {&e.fullScale, &e.zeroScale}) {
+        const std::int64_t shown = ShownValue(*value, wasSigned);
+        if (wide) {
+            *value = ClampRereadScale(shown, nowSigned);
+        } else if (range.low >= range.high) {
+            // An empty range disables the edit, which then holds its maximum.
+            *value = ToStored(static_cast<std::int64_t>(range.high));
+        } else {
+            const auto low = static_cast<std::int64_t>(range.low);
+            const auto high = static_cast<std::int64_t>(range.high);
+            *value = ToStored(std::clamp(shown, low, high));
+        }
+    }
+}
+
+std::int32_t AcceptTypedScale(std::int64_t typed, bool signedValue, std::int32_t lastValid) {
+    const std::int64_t low = signedValue ? kInt32Min : 0;
+    const std::int64_t high = signedValue ? kInt32Max : kUint32Max;
+    if (typed < low || typed > high) return lastValid;
+    return ToStored(typed);
+}
+
+bool ScaleEditsEnabled(const ProtocolContext& ctx, const CBarTide& e) { return WordAreaName(ctx, e.area) != "6x"; }
+
+bool ApplyRegisterCountRule(const ProtocolContext& ctx, CBarTide& e) {
+    if (!IsEmersonProtocol(ctx.protocol)) return true;
+    const std::string_view name = WordAreaName(ctx, e.area);
+    if (name == "D" || name == "SD") return true;
+    e.registerCount = name == "C_double" ? 2 : 1;
+    return false;
+}
+
+bool ApplyMode(CBarTide& e, std::uint8_t mode) {
+    e.SetMode(mode, 0);
+    if (mode == 0) e.signedValue = 0;
+    return mode != 0;
+}
+
+void ApplyNamedVariable(const ProtocolContext& ctx, CBarTide& e) {
+    if (ctx.protocol != kNamedProtocol) return;
+    e.namedRegisterType = NamedVariableType(ctx, e.area, e.subType, AreaList::kWords);
+    e.subAddress = NamedVariableNumber(ctx, e.area, e.subType, AreaList::kWords);
+}
+
+void ApplyModuleChange(const ProtocolContext& ctx, CBarTide& e) {
+    if (ctx.protocol != kNamedProtocol) return;
+    ApplyNamedVariable(ctx, e);
+    e.namedRegisterCode = ModuleAddress(ModuleName(ctx, e.area, AreaList::kWords), e.address);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,116 @@
+#pragma once
+#include <cstdint>
+
+#include "elements/base.h"
+#include "elements/plc_address.h"
+#include "protocols/protocol_context.h"
+
+namespace kelvo {
+
+// What bar graphs and trend graphs share: a rectangle sized in dots that scales one PLC register
+// between a zero-scale and a full-scale raw value.
+class CBarTide : public CBase {
+public:
+    void Store(ArchiveWriter& ar) const override;
+    void Load(ArchiveReader& ar) override;
+    // rect := (left, top) plus width and height converted to pixels.
+    void Place(int left, int top) override;
+    // Fills bytes 2..18; kinds size the record first and add their own tail.
+    void BuildCompiled(CompileContext& ctx) override;
+
+    // Makes the full scale lie above the zero scale under the element's signedness; true when
+    // something had to change. The compile step runs it and reports a change as raw-data check 3.
+    bool FixScales();
+
+    std::int32_t fullScale = 0;
+    std::int32_t zeroScale = 0;
+    std::uint8_t height = 48;
+    std::uint8_t width = 0;
+    std::uint16_t namedRegisterCode = 0;  // protocol 31: module address
+    std::uint8_t namedRegisterType = 0;   // protocol 31: variable type, compiled as the area code
+
+protected:
+    // CBase defaults, then the graphs' own: unsigned, one register, address 0 (module 1 and
+    // variable number 5 under protocol 31).
+    CBarTide(ElementKind kind, int protocol, std::int32_t defaultFullScale);
+    CBarTide(const CBarTide&) = default;
+    CBarTide& operator=(const CBarTide&) = default;
+
+    // x and y, then every field of the shared record part.
+    void VisitCommonFields(FieldVisitor& visitor);
+    // Drops what a copy must not carry: the compiled record and the fields the copy leaves out.
+    void ForgetCompiled();
+
+private:
+    AddressBlock CompiledAddressBlock(const ProtocolContext& ctx) const;
+};
+
+// Default full scale: every bit of one register of the first word area (32 bits under protocol 31).
+std::int32_t DefaultFullScale(const ProtocolContext& ctx);
+// The same with the profile of `protocol`.
+std::int32_t DefaultFullScale(int protocol);
+
+// The scale pair made valid: signed or unsigned 32-bit comparison; true when it changed.
+bool FixScalePair(std::int32_t& fullScale, std::int32_t& zeroScale, bool signedValue);
+
+// ---- Rules of the shared property page, applied to the element's data ----
+
+// An inclusive range of a number box.
+struct SpinRange {
+    int low = 0;
+    int high = 0;
+    bool operator==(const SpinRange&) const = default;
+};
+
+// Position and size boxes: x 0..384 - width, y 0..128 - height, width 16..384 - x, height 16..128 - y.
+struct LayoutRanges {
+    SpinRange x, y, width, height;
+};
+LayoutRanges BarTideLayoutRanges(const CBarTide& element);
+
+// Range of both scale edits, as doubles like the numeric edit's own limits.
+struct ScaleRange {
+    double low = 0;
+    double high = 0;
+    bool operator==(const ScaleRange&) const = default;
+};
+
+// high = 2^(8 n T) / (s + 1) - 1, low = -s (high + 1), with T the byte width of the area (of the
+// variable type under protocol 31), n the register count, s the signed option. Under protocols 20
+// and 23 a "C_double" area sets registerCount := 2 and gives 200..255.
+ScaleRange ScaleEditRange(const ProtocolContext& ctx, CBarTide& element);
+
+// True when the scale values span 32 bits or more (4-byte area or two or more registers): the
+// range no longer bounds them and the edit texts are read as numbers.
+bool ScaleDataIsWide(const ProtocolContext& ctx, const CBarTide& element);
+// Wide data or protocol 31: a typed scale value goes through AcceptTypedScale.
+bool ScaleEditsReadText(const ProtocolContext& ctx, const CBarTide& element);
+
+// A scale value read again after the signed option, the area or the register count changed:
+// signed values are kept within -2147483647..2147483647, unsigned ones within 0..4294967295.
+std::int32_t ClampRereadScale(std::int64_t value, bool signedValue);
+// Re-reads both scales after such a change. `wasSigned` is how the edits showed them before.
+// Wide data is clamped as ClampRereadScale says, other data into the new ScaleEditRange.
+void RereadScales(const ProtocolContext& ctx, CBarTide& element, bool wasSigned);
+
+// A value typed into a scale edit: kept when it fits the 32-bit range of the signedness,
+// otherwise `lastValid` stays.
+std::int32_t AcceptTypedScale(std::int64_t typed, bool signedValue, std::int32_t lastValid);
+
+// The scale edits are disabled on a "6x" area.
+bool ScaleEditsEnabled(const ProtocolContext& ctx, const CBarTide& element);
+
+// Protocols 20 and 23: outside "D" and "SD" the register count is forced to 1 (2 for
+// "C_double") and its edit disabled. Returns whether the register-count edit is editable.
+bool ApplyRegisterCountRule(const ProtocolContext& ctx, CBarTide& element);
+
+// Mode radio buttons: stores the mode; HEX/BCD (0) clears the signed option. Returns whether the
+// signed check box is enabled.
+bool ApplyMode(CBarTide& element, std::uint8_t mode);
+
+// Protocol 31, filling the page: the variable type and number of the chosen module variable.
+void ApplyNamedVariable(const ProtocolContext& ctx, CBarTide& element);
+// Protocol 31, module or module number changed: the variable as above and the module address.
+void ApplyModuleChange(const ProtocolContext& ctx, CBarTide& element);
+
+}  // namespace kelvo
