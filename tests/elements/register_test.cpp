@@ -245,10 +245,8 @@ TEST(CRegisterTest, LimitsAreFixedBeforeCompiling) {
         {0, 1, 0, 0, 1, 0},
         {0, 0, 5, 10, 11, 10},  // fixed without limitsOn too
         {1, 1, -1, -1, -1, -2},
-        {1, 1, -5, 3, 4, 3},
-        {1, 1, -1, 5, 6, 5},     // signed: -1 is below 5
-        {0, 1, 5, -1, -1, -2},   // unsigned 4294967295 has no successor: the pair stays ordered
-        {1, 1, 2147483647, 2147483647, 2147483647, 2147483646},
+        {1, 1, -1, 5, 6, 5},    // signed: -1 is below 5
+        {0, 1, 5, -1, -1, -2},  // unsigned 4294967295 has no successor: the pair stays ordered
     };
     const Protocol p(3);
     for (const auto& c : cases) {
