@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "support/format_error.h"
 #include "support/prompter.h"
 
 namespace kelvo {
+namespace {
+constexpr std::int32_t kMaxPosition = 0xFFFF;
+}  // namespace
 
 std::uint8_t DefaultStation(int protocol) {
     switch (protocol) {
@@ -37,6 +41,10 @@ void CBase::Load(ArchiveReader& ar) {
     ar.U8();
     x = ar.I32();
     y = ar.I32();
+    // Far beyond any canvas: a corrupt record, and the pixel arithmetic would overflow.
+    if (x < -kMaxPosition || x > kMaxPosition || y < -kMaxPosition || y > kMaxPosition) {
+        throw FormatError("an element position (" + std::to_string(x) + ", " + std::to_string(y) + ") is out of range");
+    }
 }
 
 void CBase::VisitBaseFields(FieldVisitor& v) {

@@ -3,6 +3,11 @@
 #include <array>
 #include <functional>
 
+#include "elements/dynamic.h"
+#include "elements/function_key.h"
+#include "elements/light.h"
+#include "elements/register.h"
+
 namespace kelvo {
 namespace {
 
@@ -17,7 +22,12 @@ std::unique_ptr<CBase> Make(int protocol) {
 }
 
 // Every element class that a project file may hold. Each kind adds its row here.
-constexpr std::array<ElementClass, 0> kElementClasses{};
+constexpr std::array kElementClasses{
+    ElementClass{"CRegister", &Make<CRegister>},
+    ElementClass{"CLight", &Make<CLight>},
+    ElementClass{"CFunction", &Make<CFunction>},
+    ElementClass{"CDynamic", &Make<CDynamic>},
+};
 
 }  // namespace
 

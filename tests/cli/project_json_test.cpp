@@ -18,7 +18,7 @@ TEST(ProjectJsonTest, FileToJsonAndBackIsByteForByte) {
         auto loaded = ReadProject(file);
         const json form = json::parse(ProjectToJson(*loaded).dump());
         auto back = ProjectFromJson(form);
-        EXPECT_EQ(WriteProject(*back), file) << "protocol " << protocol;
+        EXPECT_EQ(testing::FirstDifference(WriteProject(*back), file), -1) << "protocol " << protocol;
     }
 }
 

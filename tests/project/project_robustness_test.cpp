@@ -14,7 +14,7 @@ TEST(ProjectRobustnessTest, SampleProjectRoundTripsByteForByte) {
     auto project = testing::SampleProject();
     const Bytes first = WriteProject(*project);
     auto back = ReadProject(first);
-    EXPECT_EQ(WriteProject(*back), first);
+    EXPECT_EQ(testing::FirstDifference(WriteProject(*back), first), -1);
     ASSERT_EQ(back->screens.size(), 3u);
     EXPECT_EQ(back->screens[2]->elements.size(), static_cast<std::size_t>(testing::RegisteredElementClasses()));
 }
