@@ -1,0 +1,122 @@
+#include "elements/chars.h"
+
+#include <algorithm>
+#include <span>
+
+#include "elements/text_encoder.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int kReservedBytes = 50;
+constexpr std::size_t kTextOffset = 4;
+constexpr std::size_t kMaxRecordText = 0xFF;  // the record's length byte
+constexpr int kPageWidthDots = 384;
+constexpr int kPageHeightDots = 128;
+
+}  // namespace
+
+std::size_t GbkPrefixLength(std::string_view text, std::size_t limit) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const bool twoByte = static_cast<std::uint8_t>(text[i]) >= 0x80 && i + 1 < text.size();
+        const std::size_t next = i + (twoByte ? 2 : 1);
+        if (next > limit) break;
+        i = next;
+    }
+    return i;
+}
+
+std::string CutGbkText(std::string_view text, std::size_t limit) {
+    return std::string(text.substr(0, GbkPrefixLength(text, limit)));
+}
+
+CChars::CChars(int protocol) : CBase(ElementKind::Text, protocol) {}
+
+CChars::CChars(int protocol, Point canvasPoint, std::string gbkText)
+    : CBase(ElementKind::Text, protocol), text(std::move(gbkText)) {
+    x = PixelsToDots(canvasPoint.x);
+    y = PixelsToDots(canvasPoint.y);
+    UpdateTextLength();
+}
+
+CChars::CChars(const CChars& other) : CBase(other), textLength(other.textLength), text(other.text) {
+    compiled.clear();
+    compiledSize = 0;
+}
+
+void CChars::VisitFields(FieldVisitor& v) {
+    VisitBaseFields(v);
+    v.Field("doubleSize", doubleSize);
+    v.Field("inverse", inverse);
+    v.Text("text", text);
+    UpdateTextLength();
+}
+
+void CChars::Store(ArchiveWriter& ar) const {
+    CBase::Store(ar);
+    ar.U8(doubleSize);
+    ar.U8(inverse);
+    ar.String(text);
+    SkipReserved(ar, kReservedBytes);
+}
+
+void CChars::Load(ArchiveReader& ar) {
+    CBase::Load(ar);
+    doubleSize = ar.U8();
+    inverse = ar.U8();
+    text = ar.String();
+    SkipReserved(ar, kReservedBytes);
+    PlaceAtPosition();
+}
+
+void CChars::UpdateTextLength() { textLength = static_cast<std::uint8_t>(GbkPrefixLength(text, kMaxRecordText)); }
+
+void CChars::ComputeCompiledSize() {
+    UpdateTextLength();
+    compiledSize = static_cast<std::uint16_t>(textLength + kTextOffset);
+}
+
+void CChars::BuildCompiled(CompileContext& ctx) {
+    CBase::BuildCompiled(ctx);
+    if (compiled.size() < kTextOffset) return;
+    compiled[2] = static_cast<std::uint8_t>((inverse ? 0x01 : 0) | (doubleSize ? 0x02 : 0));
+    compiled[3] = textLength;
+}
+
+void CChars::EncodeData(ImageTables& tables) {
+    EncodeText(tables, compiled, std::string_view(text).substr(0, textLength), kTextOffset, 0);
+}
+
+void CChars::Relocate(RelocationBases& bases) {
+    if (compiled.size() <= kTextOffset) return;
+    RelocateText(std::span(compiled).subspan(kTextOffset), bases.glyphBase, textLength);
+}
+
+void CChars::Place(int left, int top) {
+    UpdateTextLength();
+    const int scale = doubleSize ? 2 : 1;
+    rect = {left, top, left + textLength * scale * kCellWidthPixels, top + scale * kCellHeightPixels};
+}
+
+int CChars::MaxX() const { return kPageWidthDots - PixelsToDots(rect.right - rect.left); }
+
+int CChars::MaxY() const { return kPageHeightDots - PixelsToDots(rect.bottom - rect.top); }
+
+void CChars::SetPosition(int xDots, int yDots) {
+    x = xDots;
+    y = yDots;
+    Place(DotsToPixels(x), DotsToPixels(y));
+}
+
+void CChars::SetText(std::string_view gbkText, CanvasSize canvas, PropertyPanelHooks& hooks) {
+    text = CutGbkText(gbkText, kCharsTextLimit);
+    Reposition(canvas, hooks);
+}
+
+void CChars::SetDoubleSize(bool on, CanvasSize canvas, PropertyPanelHooks& hooks) {
+    doubleSize = on ? 1 : 0;
+    Reposition(canvas, hooks);
+}
+
+}  // namespace kelvo
