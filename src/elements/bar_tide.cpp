@@ -1,8 +1,6 @@
 #include "elements/bar_tide.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string_view>
 
 #include "protocols/protocol_profile.h"
@@ -12,9 +10,6 @@ namespace {
 
 constexpr int kNamedProtocol = 31;
 constexpr std::uint8_t kDoubleCounterCode = 0xD2;  // "C_double" under protocols 20 and 23
-constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t kUint32Max = std::numeric_limits<std::uint32_t>::max();
 
 bool IsEmersonProtocol(int protocol) { return protocol == 20 || protocol == 23; }
 
@@ -30,15 +25,6 @@ int BytesPerRegister(const ProtocolContext& ctx, const CBarTide& e) {
     const std::uint8_t code =
         ctx.protocol == kNamedProtocol ? e.namedRegisterType : AreaCode(ctx, e.area, AreaList::kWords);
     return code & 0x0F;
-}
-
-// The stored bit pattern as the edit shows it: "%d" when signed, "%u" otherwise.
-std::int64_t ShownValue(std::int32_t stored, bool signedValue) {
-    return signedValue ? stored : static_cast<std::int64_t>(static_cast<std::uint32_t>(stored));
-}
-
-std::int32_t ToStored(std::int64_t value) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
 }  // namespace
@@ -141,40 +127,11 @@ void CBarTide::BuildCompiled(CompileContext& ctx) {
     PutU32BE(compiled, 15, static_cast<std::uint32_t>(zeroScale));
 }
 
-bool CBarTide::FixScales() { return FixScalePair(fullScale, zeroScale, signedValue != 0); }
-
-bool FixScalePair(std::int32_t& fullScale, std::int32_t& zeroScale, bool signedValue) {
-    if (signedValue) {
-        if (fullScale > zeroScale) return false;
-        if (zeroScale == kInt32Max) {
-            // One above the largest value would wrap to the smallest; lower the zero instead.
-            fullScale = static_cast<std::int32_t>(kInt32Max);
-            zeroScale = static_cast<std::int32_t>(kInt32Max - 1);
-            return true;
-        }
-        fullScale = zeroScale + 1;
-        if (fullScale == 0) {
-            fullScale = -1;
-            zeroScale = -2;
-        }
-        return true;
-    }
-    const auto full = static_cast<std::uint32_t>(fullScale);
-    const auto zero = static_cast<std::uint32_t>(zeroScale);
-    if (full > zero) return false;
-    if (zero == kUint32Max) {
-        fullScale = ToStored(kUint32Max);
-        zeroScale = ToStored(kUint32Max - 1);
-        return true;
-    }
-    fullScale = ToStored(static_cast<std::int64_t>(zero) + 1);
-    return true;
-}
+bool CBarTide::FixScales() { return FixLimitOrder(fullScale, zeroScale, signedValue != 0); }
 
 std::int32_t DefaultFullScale(const ProtocolContext& ctx) {
-    const int bits = ctx.protocol == kNamedProtocol ? 32 : 8 * (AreaCode(ctx, 0, AreaList::kWords) & 0x0F);
-    if (bits >= 32) return -1;  // all bits set
-    return ToStored((std::int64_t{1} << bits) - 1);
+    const unsigned bytes = ctx.protocol == kNamedProtocol ? 4u : AreaCode(ctx, 0, AreaList::kWords) & 0x0Fu;
+    return DefaultUpperLimit(bytes);
 }
 
 std::int32_t DefaultFullScale(int protocol) {
@@ -192,16 +149,13 @@ LayoutRanges BarTideLayoutRanges(const CBarTide& e) {
     };
 }
 
-ScaleRange ScaleEditRange(const ProtocolContext& ctx, CBarTide& e) {
+LimitRange ScaleEditRange(const ProtocolContext& ctx, CBarTide& e) {
+    const bool isSigned = e.signedValue != 0;
     if (IsEmersonProtocol(ctx.protocol) && AreaCode(ctx, e.area, AreaList::kWords) == kDoubleCounterCode) {
         e.registerCount = 2;
-        return {200, 255};
+        return {200, 255, isSigned};
     }
-    // Past 64 bits no range bounds anything any more; the cap keeps the numbers finite.
-    const int bits = std::min(8 * e.registerCount * BytesPerRegister(ctx, e), 64);
-    const int s = e.signedValue != 0 ? 1 : 0;
-    const double high = std::floor(std::ldexp(1.0, bits) / (s + 1)) - 1;
-    return {-s * (high + 1), high};
+    return LimitRangeForBytes(static_cast<unsigned>(e.registerCount * BytesPerRegister(ctx, e)), isSigned);
 }
 
 bool ScaleDataIsWide(const ProtocolContext& ctx, const CBarTide& e) {
@@ -212,35 +166,12 @@ bool ScaleEditsReadText(const ProtocolContext& ctx, const CBarTide& e) {
     return ScaleDataIsWide(ctx, e) || ctx.protocol == kNamedProtocol;
 }
 
-std::int32_t ClampRereadScale(std::int64_t value, bool signedValue) {
-    if (signedValue) return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -kInt32Max, kInt32Max));
-    return ToStored(std::clamp<std::int64_t>(value, 0, kUint32Max));
-}
-
 void RereadScales(const ProtocolContext& ctx, CBarTide& e, bool wasSigned) {
-    const ScaleRange range = ScaleEditRange(ctx, e);
-    const bool wide = ScaleDataIsWide(ctx, e);
-    const bool nowSigned = e.signedValue != 0;
+    const LimitRange range = ScaleEditRange(ctx, e);
+    const LimitRange bounds = ScaleDataIsWide(ctx, e) ? LimitRangeForBytes(4, range.isSigned) : range;
     for (std::int32_t* value : {&e.fullScale, &e.zeroScale}) {
-        const std::int64_t shown = ShownValue(*value, wasSigned);
-        if (wide) {
-            *value = ClampRereadScale(shown, nowSigned);
-        } else if (range.low >= range.high) {
-            // An empty range disables the edit, which then holds its maximum.
-            *value = ToStored(static_cast<std::int64_t>(range.high));
-        } else {
-            const auto low = static_cast<std::int64_t>(range.low);
-            const auto high = static_cast<std::int64_t>(range.high);
-            *value = ToStored(std::clamp(shown, low, high));
-        }
+        *value = FitLimit(LimitAsNumber(*value, wasSigned), bounds);
     }
-}
-
-std::int32_t AcceptTypedScale(std::int64_t typed, bool signedValue, std::int32_t lastValid) {
-    const std::int64_t low = signedValue ? kInt32Min : 0;
-    const std::int64_t high = signedValue ? kInt32Max : kUint32Max;
-    if (typed < low || typed > high) return lastValid;
-    return ToStored(typed);
 }
 
 bool ScaleEditsEnabled(const ProtocolContext& ctx, const CBarTide& e) { return WordAreaName(ctx, e.area) != "6x"; }

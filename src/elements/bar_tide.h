@@ -3,6 +3,7 @@
 
 #include "elements/base.h"
 #include "elements/plc_address.h"
+#include "elements/register_limits.h"
 #include "protocols/protocol_context.h"
 
 namespace kelvo {
@@ -50,9 +51,6 @@ std::int32_t DefaultFullScale(const ProtocolContext& ctx);
 // The same with the profile of `protocol`.
 std::int32_t DefaultFullScale(int protocol);
 
-// The scale pair made valid: signed or unsigned 32-bit comparison; true when it changed.
-bool FixScalePair(std::int32_t& fullScale, std::int32_t& zeroScale, bool signedValue);
-
 // ---- Rules of the shared property page, applied to the element's data ----
 
 // An inclusive range of a number box.
@@ -68,34 +66,23 @@ struct LayoutRanges {
 };
 LayoutRanges BarTideLayoutRanges(const CBarTide& element);
 
-// Range of both scale edits, as doubles like the numeric edit's own limits.
-struct ScaleRange {
-    double low = 0;
-    double high = 0;
-    bool operator==(const ScaleRange&) const = default;
-};
+// Range of both scale edits: the values of n registers of T bytes (T from the area code, from the
+// variable type under protocol 31), signed or not, at most 32 bits. Under protocols 20 and 23 a
+// "C_double" area sets registerCount := 2 and gives 200..255.
+LimitRange ScaleEditRange(const ProtocolContext& ctx, CBarTide& element);
 
-// high = 2^(8 n T) / (s + 1) - 1, low = -s (high + 1), with T the byte width of the area (of the
-// variable type under protocol 31), n the register count, s the signed option. Under protocols 20
-// and 23 a "C_double" area sets registerCount := 2 and gives 200..255.
-ScaleRange ScaleEditRange(const ProtocolContext& ctx, CBarTide& element);
-
-// True when the scale values span 32 bits or more (4-byte area or two or more registers): the
-// range no longer bounds them and the edit texts are read as numbers.
+// True when the scale values span 32 bits (4-byte area or two or more registers): the range no
+// longer bounds them and the edit texts are read as numbers.
 bool ScaleDataIsWide(const ProtocolContext& ctx, const CBarTide& element);
-// Wide data or protocol 31: a typed scale value goes through AcceptTypedScale.
+// Wide data or protocol 31: a typed scale text goes through ParseWideLimit, and a refused text
+// puts the last valid value back.
 bool ScaleEditsReadText(const ProtocolContext& ctx, const CBarTide& element);
 
-// A scale value read again after the signed option, the area or the register count changed:
-// signed values are kept within -2147483647..2147483647, unsigned ones within 0..4294967295.
-std::int32_t ClampRereadScale(std::int64_t value, bool signedValue);
-// Re-reads both scales after such a change. `wasSigned` is how the edits showed them before.
-// Wide data is clamped as ClampRereadScale says, other data into the new ScaleEditRange.
+// Re-reads both scales after the signed option, the area or the register count changed;
+// `wasSigned` is how the edits showed them before. Wide data is kept within 32 bits of the new
+// signedness (-2147483647..2147483647 or 0..4294967295), other data is brought into the new
+// ScaleEditRange.
 void RereadScales(const ProtocolContext& ctx, CBarTide& element, bool wasSigned);
-
-// A value typed into a scale edit: kept when it fits the 32-bit range of the signedness,
-// otherwise `lastValid` stays.
-std::int32_t AcceptTypedScale(std::int64_t typed, bool signedValue, std::int32_t lastValid);
 
 // The scale edits are disabled on a "6x" area.
 bool ScaleEditsEnabled(const ProtocolContext& ctx, const CBarTide& element);

@@ -416,16 +416,17 @@ TEST(BarTideRulesTest, ScaleEditRange) {
         int protocol;
         std::vector<std::string> areas;
         std::uint8_t area, signedValue, registerCount;
-        double low, high;
+        std::int64_t low, high;
         std::uint8_t countAfter;
     };
     const Case cases[] = {
         {3, {"4x"}, 0, 0, 1, 0, 65535, 1},
         {3, {"4x"}, 0, 1, 1, -32768, 32767, 1},
-        {3, {"4x"}, 0, 0, 2, 0, 4294967295.0, 2},
-        {3, {"4x"}, 0, 1, 2, -2147483648.0, 2147483647.0, 2},
+        {3, {"4x"}, 0, 0, 2, 0, 4294967295LL, 2},
+        {3, {"4x"}, 0, 1, 2, -2147483648LL, 2147483647, 2},
         {1, {"B"}, 0, 0, 1, 0, 255, 1},
-        {2, {"VW", "VD"}, 1, 1, 1, -2147483648.0, 2147483647.0, 1},
+        {2, {"VW", "VD"}, 1, 1, 1, -2147483648LL, 2147483647, 1},
+        {2, {"VW", "VD"}, 1, 0, 2, 0, 4294967295LL, 2},  // 64 bits would bound nothing: 32 at most
         {20, {"D", "SD", "Z", "T", "C", "C_double"}, 5, 1, 1, 200, 255, 2},
         {23, {"D", "C_double"}, 1, 0, 1, 200, 255, 2},
     };
@@ -436,7 +437,8 @@ TEST(BarTideRulesTest, ScaleEditRange) {
         bar.area = c.area;
         bar.signedValue = c.signedValue;
         bar.registerCount = c.registerCount;
-        EXPECT_EQ(ScaleEditRange(ctx, bar), (ScaleRange{c.low, c.high})) << c.protocol << " " << c.areas[c.area];
+        EXPECT_EQ(ScaleEditRange(ctx, bar), (LimitRange{c.low, c.high, c.signedValue != 0}))
+            << c.protocol << " " << c.areas[c.area];
         EXPECT_EQ(bar.registerCount, c.countAfter);
     }
 }
@@ -446,7 +448,7 @@ TEST(BarTideRulesTest, ScaleRangeUnderProtocol31FollowsTheVariableType) {
     const ProtocolContext ctx{31, profile};
     CBar bar(ctx);
     bar.namedRegisterType = 0x32;
-    EXPECT_EQ(ScaleEditRange(ctx, bar), (ScaleRange{0, 65535}));
+    EXPECT_EQ(ScaleEditRange(ctx, bar), (LimitRange{0, 65535, false}));
     EXPECT_FALSE(ScaleDataIsWide(ctx, bar));
     EXPECT_TRUE(ScaleEditsReadText(ctx, bar));
     bar.namedRegisterType = 0x64;
@@ -470,6 +472,7 @@ TEST(BarTideRulesTest, RereadScalesAfterSignednessChange) {
         {"4x", 2, true, false, 100, -2147483647 - 1, 100, 0},
         {"VD", 1, true, true, -2147483647 - 1, 0, -2147483647, 0},
         {"VD", 1, false, false, -1, 0, -1, 0},
+        {"VD", 1, true, false, -7, 9, 0, 9},
     };
     for (const auto& c : cases) {
         const ProtocolProfile profile = WordAreas({c.area});
@@ -483,26 +486,6 @@ TEST(BarTideRulesTest, RereadScalesAfterSignednessChange) {
         EXPECT_EQ(bar.fullScale, c.fullAfter) << c.area << " " << c.full;
         EXPECT_EQ(bar.zeroScale, c.zeroAfter) << c.area << " " << c.zero;
     }
-}
-
-TEST(BarTideRulesTest, TypedScaleValues) {
-    struct Case {
-        std::int64_t typed;
-        bool signedValue;
-        std::int32_t result;
-    };
-    constexpr std::int32_t kLast = 77;
-    const Case cases[] = {
-        {2147483647, true, 2147483647},   {2147483648LL, true, kLast},
-        {-2147483648LL, true, -2147483647 - 1}, {-2147483649LL, true, kLast},
-        {-1, false, kLast},               {4294967295LL, false, -1},
-        {4294967296LL, false, kLast},     {0, false, 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(AcceptTypedScale(c.typed, c.signedValue, kLast), c.result) << c.typed;
-    EXPECT_EQ(ClampRereadScale(3000000000LL, true), 2147483647);
-    EXPECT_EQ(ClampRereadScale(-3000000000LL, true), -2147483647);
-    EXPECT_EQ(ClampRereadScale(-3, false), 0);
-    EXPECT_EQ(ClampRereadScale(5000000000LL, false), -1);
 }
 
 TEST(BarTideRulesTest, AreaDependentControls) {
