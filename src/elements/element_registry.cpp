@@ -3,9 +3,11 @@
 #include <array>
 #include <functional>
 
+#include "elements/chars.h"
 #include "elements/dynamic.h"
 #include "elements/function_key.h"
 #include "elements/light.h"
+#include "elements/picture.h"
 #include "elements/register.h"
 
 namespace kelvo {
@@ -23,9 +25,11 @@ std::unique_ptr<CBase> Make(int protocol) {
 
 // Every element class that a project file may hold. Each kind adds its row here.
 constexpr std::array kElementClasses{
+    ElementClass{"CChars", &Make<CChars>},
     ElementClass{"CRegister", &Make<CRegister>},
     ElementClass{"CLight", &Make<CLight>},
     ElementClass{"CFunction", &Make<CFunction>},
+    ElementClass{"CDoVuzaPic", &Make<CDoVuzaPic>},
     ElementClass{"CDynamic", &Make<CDynamic>},
 };
 
