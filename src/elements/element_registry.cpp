@@ -3,12 +3,14 @@
 #include <array>
 #include <functional>
 
+#include "elements/bar.h"
 #include "elements/chars.h"
 #include "elements/dynamic.h"
 #include "elements/function_key.h"
 #include "elements/light.h"
 #include "elements/picture.h"
 #include "elements/register.h"
+#include "elements/tide.h"
 
 namespace kelvo {
 namespace {
@@ -30,6 +32,8 @@ constexpr std::array kElementClasses{
     ElementClass{"CLight", &Make<CLight>},
     ElementClass{"CFunction", &Make<CFunction>},
     ElementClass{"CDoVuzaPic", &Make<CDoVuzaPic>},
+    ElementClass{"CBar", &Make<CBar>},
+    ElementClass{"CTide", &Make<CTide>},
     ElementClass{"CDynamic", &Make<CDynamic>},
 };
 
