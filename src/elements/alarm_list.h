@@ -112,7 +112,5 @@ public:
     Bytes textBlock;
 };
 
-// The longest prefix of `text` that fits in `maxBytes` without splitting a two-byte character.
-std::string_view CutGbkText(std::string_view text, std::size_t maxBytes);
 
 }  // namespace kelvo

@@ -1,6 +1,7 @@
 // The alarm-list dialog's rules for the texts and the address controls.
 #include <algorithm>
 
+#include "support/gbk.h"
 #include "elements/alarm_list.h"
 #include "elements/plc_address.h"
 
@@ -10,17 +11,6 @@ namespace {
 bool IsModbusExtend(int protocol) { return protocol == 19 || protocol == 25; }
 
 }  // namespace
-
-std::string_view CutGbkText(std::string_view text, std::size_t maxBytes) {
-    std::size_t end = 0;
-    while (end < text.size()) {
-        const bool twoBytes = static_cast<std::uint8_t>(text[end]) >= 0x80 && end + 1 < text.size();
-        const std::size_t next = end + (twoBytes ? 2 : 1);
-        if (next > maxBytes) break;
-        end = next;
-    }
-    return text.substr(0, end);
-}
 
 std::size_t CAlarmList::TextLimit(const ProtocolContext& ctx, std::uint8_t area) {
     if (ctx.protocol != 1) return kMaxTexts;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "elements/text_encoder.h"
+#include "support/gbk.h"
 
 namespace kelvo {
 namespace {
@@ -15,21 +16,6 @@ constexpr int kPageWidthDots = 384;
 constexpr int kPageHeightDots = 128;
 
 }  // namespace
-
-std::size_t GbkPrefixLength(std::string_view text, std::size_t limit) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const bool twoByte = static_cast<std::uint8_t>(text[i]) >= 0x80 && i + 1 < text.size();
-        const std::size_t next = i + (twoByte ? 2 : 1);
-        if (next > limit) break;
-        i = next;
-    }
-    return i;
-}
-
-std::string CutGbkText(std::string_view text, std::size_t limit) {
-    return std::string(text.substr(0, GbkPrefixLength(text, limit)));
-}
 
 CChars::CChars(int protocol) : CBase(ElementKind::Text, protocol) {}
 

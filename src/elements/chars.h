@@ -12,11 +12,6 @@ namespace kelvo {
 // Longest text the property page accepts, in bytes.
 inline constexpr std::size_t kCharsTextLimit = 24;
 
-// Longest prefix of `text` of at most `limit` bytes that does not split a two-byte character
-// (a byte >= 0x80 starts one, as in the text encoder).
-std::size_t GbkPrefixLength(std::string_view text, std::size_t limit);
-// `text` cut to at most `limit` bytes, never in the middle of a two-byte character.
-std::string CutGbkText(std::string_view text, std::size_t limit);
 
 // A fixed GBK text on a screen, optionally double size and inverted.
 class CChars : public CBase {

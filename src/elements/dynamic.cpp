@@ -178,18 +178,6 @@ std::uint8_t CDynamic::LongestTextLength() const {
     return static_cast<std::uint8_t>(std::min(longest, kMaxEntryText));
 }
 
-std::size_t CDynamic::WholeCharacterPrefix(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) return text.size();
-    std::size_t end = 0;
-    while (end < text.size()) {
-        const bool lead = static_cast<std::uint8_t>(text[end]) >= 0x80 && end + 1 < text.size();
-        const std::size_t step = lead ? 2 : 1;
-        if (end + step > limit) break;
-        end += step;
-    }
-    return end;
-}
-
 std::size_t CDynamic::CompleteSlots() const { return std::min({texts.size(), valueTexts.size(), values.size()}); }
 
 void CDynamic::EnsureSlot(std::size_t index) {

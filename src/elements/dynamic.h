@@ -85,8 +85,6 @@ public:
     std::string DisplayText() const;
     // Byte length of the longest text, at most kMaxEntryText.
     std::uint8_t LongestTextLength() const;
-    // Length of the longest prefix of whole characters that fits in `limit` bytes.
-    static std::size_t WholeCharacterPrefix(std::string_view text, std::size_t limit);
 
     std::uint8_t attributeByte = 0;
     std::uint8_t maxTextLength = 1;

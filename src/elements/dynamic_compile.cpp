@@ -1,6 +1,7 @@
 // Compiling a dynamic text: its record and the text entries that follow all element records.
 #include <stdexcept>
 
+#include "support/gbk.h"
 #include "elements/dynamic.h"
 #include "elements/plc_address.h"
 #include "elements/text_encoder.h"
@@ -27,7 +28,7 @@ void CDynamic::ComputeCompiledSize() {
     for (std::size_t i = 0; i < slots && compiledTexts.size() < kMaxCompiledStates; ++i) {
         if (valueTexts[i].empty()) continue;
         const std::string& text = texts[i];
-        compiledTexts.push_back(text.substr(0, WholeCharacterPrefix(text, kMaxEntryText)));
+        compiledTexts.push_back(text.substr(0, GbkPrefixLength(text, kMaxEntryText)));
         compiledValues.push_back(values[i] & 0xFFFF);
     }
     textBlockSize = 0;

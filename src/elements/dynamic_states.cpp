@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "support/gbk.h"
 #include "elements/dynamic.h"
 #include "elements/plc_address.h"
 
@@ -111,7 +112,7 @@ std::string CDynamic::CommitCell(int row, int column, std::string_view valueEdit
     // Elements from older files may hold fewer slots than the table shows.
     EnsureSlot(slot);
     if (column == 1) {
-        texts[slot] = currentText.substr(0, WholeCharacterPrefix(currentText, kMaxEnteredText));
+        texts[slot] = currentText.substr(0, GbkPrefixLength(currentText, kMaxEnteredText));
         Reposition(canvas, hooks);
         return texts[slot];
     }

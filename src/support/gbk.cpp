@@ -102,6 +102,19 @@ std::string GbkToUtf8(std::string_view gbk) {
     return out;
 }
 
+std::size_t GbkPrefixLength(std::string_view text, std::size_t limit) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const bool twoByte = static_cast<std::uint8_t>(text[end]) >= 0x80 && end + 1 < text.size();
+        const std::size_t next = end + (twoByte ? 2 : 1);
+        if (next > limit) break;
+        end = next;
+    }
+    return end;
+}
+
+std::string_view CutGbkText(std::string_view text, std::size_t limit) { return text.substr(0, GbkPrefixLength(text, limit)); }
+
 std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
     Iconv encode("CP936", "UTF-8");
     std::string out;

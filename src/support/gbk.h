@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,5 +15,11 @@ std::string GbkToUtf8(std::string_view gbk);
 
 // nullopt when the text is not valid UTF-8 or holds a character GBK cannot express.
 std::optional<std::string> Utf8ToGbk(std::string_view utf8);
+
+// Length of the longest prefix of `text` of at most `limit` bytes that does not split a two-byte
+// character (a byte >= 0x80 followed by another byte starts one, as in the text encoder).
+std::size_t GbkPrefixLength(std::string_view text, std::size_t limit);
+// `text` cut to at most `limit` bytes, never in the middle of a two-byte character.
+std::string_view CutGbkText(std::string_view text, std::size_t limit);
 
 }  // namespace kelvo

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "support/format_error.h"
+#include "support/gbk.h"
 
 namespace kelvo {
 namespace {

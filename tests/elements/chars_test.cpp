@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/format_error.h"
+#include "support/gbk.h"
 
 namespace kelvo {
 namespace {
