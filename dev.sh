@@ -53,8 +53,17 @@ test_sanitized() {
         ctest --test-dir build-asan --output-on-failure -j "$JOBS"
 }
 
+# Starting points for the fuzzers, made from the example project by the programs just built.
+seed_corpora() {
+    local c=build-fuzz/corpus
+    mkdir -p "$c/fuzz_project_file" "$c/fuzz_from_json"
+    cp examples/demo.json "$c/fuzz_from_json/"
+    build/bin/kelvo-cli from-json examples/demo.json -o "$c/fuzz_project_file/demo.wsw"
+}
+
 fuzz() {
     log "fuzzing (${FUZZ_SECONDS}s per target)"
+    seed_corpora
     configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_FUZZ=ON -DKELVO_BENCH=OFF \
         -DCMAKE_CXX_COMPILER=clang++
     cmake --build build-fuzz -j "$JOBS"

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# What `./dev.sh run` shows until the editor window exists.
+# What `./dev.sh run` shows until the editor window exists: the example project through the CLI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-echo "Kelvo editor - core library built."
-echo "The editor, kelvo-cli and kelvo-panel are being built up; run ./dev.sh test for the test suite."
+BIN=build/bin
+OUT=build/demo
+mkdir -p "$OUT"
+echo "== The example project (examples/demo.json) as a project file"
+"$BIN/kelvo-cli" from-json examples/demo.json -o "$OUT/demo.wsw"
+"$BIN/kelvo-cli" info "$OUT/demo.wsw"
