@@ -1,0 +1,66 @@
+#include "image/image_builder.h"
+
+#include "image/build_state.h"
+#include "image/image_messages.h"
+#include "project/project.h"
+#include "support/prompter.h"
+
+namespace kelvo {
+namespace {
+
+// Releases the elements' compiled records however the build ends.
+class CompiledRecordsGuard {
+public:
+    explicit CompiledRecordsGuard(CProject& project) : project_(project) { FreeCompiledRecords(project_); }
+    ~CompiledRecordsGuard() { FreeCompiledRecords(project_); }
+    CompiledRecordsGuard(const CompiledRecordsGuard&) = delete;
+    CompiledRecordsGuard& operator=(const CompiledRecordsGuard&) = delete;
+
+private:
+    CProject& project_;
+};
+
+ImageBuildResult Failed(ImageBuildStatus status, std::uint8_t rawDataCheck = 0) {
+    ImageBuildResult result;
+    result.status = status;
+    result.rawDataCheck = rawDataCheck;
+    return result;
+}
+
+}  // namespace
+
+ImageBuildResult BuildDownloadImage(CProject& project, const ImageBuildInputs& inputs, Prompter& prompter) {
+    CompiledRecordsGuard guard(project);
+    if (const CMainView* screen = FindOverfullScreen(project)) {
+        prompter.Message(image_messages::TooManyElements(screen->number), image_messages::kBuildCaption,
+                         MessageIcon::Error);
+        return Failed(ImageBuildStatus::TooManyElements);
+    }
+
+    BuildState state(project, prompter);
+    RunEncodingPass(state);
+    if (!RunGlyphPass(state, inputs.doubleByteFont, inputs.singleByteFont)) {
+        return Failed(ImageBuildStatus::FontMissing);
+    }
+    RunOffsetPass(state);
+
+    const std::optional<std::uint8_t> version = inputs.driver.DriverVersion(project.protocol, prompter);
+    if (!version) return Failed(ImageBuildStatus::DriverRecordMissing);
+    FillHeader(state, *version);
+
+    ImageBuildResult result;
+    result.image = JoinImage(state);
+    result.rawDataCheck = state.flags.rawDataCheck;
+    if (result.image.bytes.size() > image_format::kMaxImageSize) {
+        prompter.Message(image_messages::kCapacityExceeded, "", MessageIcon::Error);
+        return Failed(ImageBuildStatus::CapacityExceeded);
+    }
+
+    if (result.rawDataCheck >= 1 && result.rawDataCheck <= 3) {
+        const Answer answer = prompter.Question(image_messages::kRawDataQuestion, "", QuestionButtons::OkCancel);
+        if (answer == Answer::Ok) return Failed(ImageBuildStatus::CancelledAtRawData);
+    }
+    return result;
+}
+
+}  // namespace kelvo

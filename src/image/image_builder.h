@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "image/download_image.h"
+#include "image/driver_version_source.h"
+
+namespace kelvo {
+
+class CProject;
+class Prompter;
+
+// A font file as the builder reads it: the path its message names, and its bytes when the file
+// could be opened.
+struct FontInput {
+    std::string path;
+    std::optional<std::span<const std::uint8_t>> bytes;
+};
+
+// What a build needs besides the project.
+struct ImageBuildInputs {
+    FontInput doubleByteFont;  // 16 x 16, GB2312 layout
+    FontInput singleByteFont;  // 8 x 16, one glyph per byte value
+    DriverVersionSource& driver;
+};
+
+enum class ImageBuildStatus {
+    Built,
+    TooManyElements,     // a screen holds more elements than its entry can count
+    FontMissing,         // a font file could not be opened
+    DriverRecordMissing, // no driver file or no record for the protocol
+    CapacityExceeded,    // longer than 0x7fff bytes
+    CancelledAtRawData,  // the user chose to cancel at the raw-data question
+};
+
+struct ImageBuildResult {
+    ImageBuildStatus status = ImageBuildStatus::Built;
+    DownloadImage image;  // empty unless built
+    // The raw-data check the compile steps reported (1 registers, 3 graphs); kept when the user
+    // chose to download anyway.
+    std::uint8_t rawDataCheck = 0;
+
+    bool built() const { return status == ImageBuildStatus::Built; }
+};
+
+// Compiles the project into a fresh download image. Every message and question goes through
+// `prompter`. The elements' compiled records are released before it returns, whatever the
+// outcome; the validated initial and screen-saver screens are written back into the settings.
+ImageBuildResult BuildDownloadImage(CProject& project, const ImageBuildInputs& inputs, Prompter& prompter);
+
+}  // namespace kelvo

@@ -1,0 +1,45 @@
+#include "image/image_record_rules.h"
+
+namespace kelvo {
+namespace {
+
+constexpr std::size_t kRegisterBase = 11;
+constexpr std::size_t kRegisterLimitPair = 8;
+constexpr std::uint8_t kRegisterLimitsBit = 0x80;
+constexpr std::uint8_t kRegisterEngineeringBit = 0x04;
+
+}  // namespace
+
+bool IsElementKind(std::uint8_t code) { return code >= 1 && code <= 8; }
+
+std::optional<std::size_t> CompiledRecordSize(ElementKind kind, std::span<const std::uint8_t> r) {
+    auto byteAt = [&](std::size_t i) -> std::optional<std::uint8_t> {
+        if (i >= r.size()) return std::nullopt;
+        return r[i];
+    };
+    switch (kind) {
+        case ElementKind::Text:
+            if (auto n = byteAt(kTextRecordLengthAt)) return kTextRecordTextAt + *n;
+            return std::nullopt;
+        case ElementKind::Register:
+            if (auto flags = byteAt(2)) {
+                std::size_t size = kRegisterBase;
+                if (*flags & kRegisterLimitsBit) size += kRegisterLimitPair * ((*flags & kRegisterEngineeringBit) ? 2 : 1);
+                return size;
+            }
+            return std::nullopt;
+        case ElementKind::Light: return 12;
+        case ElementKind::Function:
+            if (auto n = byteAt(kKeyGlyphCountAt)) return kKeyGlyphsAt + *n / 2;
+            return std::nullopt;
+        case ElementKind::Picture: return 9;
+        case ElementKind::Bar: return 20;
+        case ElementKind::Trend: return 24;
+        case ElementKind::Dynamic:
+            if (auto n = byteAt(kDynamicStateCountAt)) return kDynamicFirstStateAt + kDynamicStateSize * *n;
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace kelvo
