@@ -4,12 +4,14 @@
 #include <iostream>
 
 #include "cli/cli_support.h"
+#include "cli/image_commands.h"
 #include "cli/project_commands.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Kelvo operator panel projects: create, inspect, convert, compile and download", "kelvo-cli"};
     app.require_subcommand(1);
     kelvo::cli::AddProjectCommands(app);
+    kelvo::cli::AddImageCommands(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
