@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "elements/chars.h"
 #include "elements/dynamic.h"
 #include "elements/function_key.h"
 #include "elements/light.h"
@@ -16,7 +17,6 @@
 #include "project/project.h"
 #include "support/bytes.h"
 #include "support/prompter.h"
-#include "text_element_factory.h"
 
 namespace kelvo::image_test {
 
@@ -66,8 +66,13 @@ T& Add(CMainView& screen, std::unique_ptr<T> element) {
     return ref;
 }
 
-inline CBase& AddText(CMainView& screen, std::string gbk, int x = 0, int y = 0, int protocol = 3) {
-    return Add(screen, MakeTextElement(std::move(gbk), x, y, protocol));
+inline CChars& AddText(CMainView& screen, std::string gbk, int x = 0, int y = 0, int protocol = 3) {
+    auto e = std::make_unique<CChars>(protocol);
+    e->text = std::move(gbk);
+    e->x = x;
+    e->y = y;
+    e->Place(DotsToPixels(x), DotsToPixels(y));  // sets textLength
+    return Add(screen, std::move(e));
 }
 
 inline CRegister& AddRegister(CMainView& screen, int x, int y, int protocol = 3) {

@@ -5,7 +5,6 @@
 
 #include <map>
 
-#include "app/version_text.h"
 #include "temp_dir.h"
 
 namespace kelvo {
@@ -46,18 +45,6 @@ TEST(ProgramDirectory, WritesGoBesideTheProgramWhenPossibleElseToTheUserFolder) 
     EXPECT_TRUE(std::filesystem::is_directory(dir / "xdg" / "kelvo"));
     // Nowhere to go: the program folder stays the answer.
     EXPECT_EQ(WritableDirectory(dir / "gone", Env({})), dir / "gone");
-}
-
-TEST(VersionText, ScramblesAndUnscramblesAndRefusesOtherTexts) {
-    for (const std::string text : {"1.0.0.0", "0.1.0", "", "abcd", "v2 beta"}) {
-        const std::string stored = ScrambleVersionText(text);
-        EXPECT_NE(stored, text);
-        EXPECT_EQ(UnscrambleVersionText(stored), text) << stored;
-    }
-    EXPECT_EQ(UnscrambleVersionText(""), std::nullopt);
-    EXPECT_EQ(UnscrambleVersionText("abc9"), std::nullopt);
-    EXPECT_EQ(UnscrambleVersionText("abc0"), std::nullopt);
-    EXPECT_EQ(UnscrambleVersionText("abcd3x"), std::nullopt);
 }
 
 }  // namespace

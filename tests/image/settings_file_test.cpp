@@ -1,0 +1,31 @@
+#include "image/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/format_error.h"
+#include "temp_dir.h"
+
+namespace kelvo {
+namespace {
+
+using image_test::TempDir;
+
+TEST(SettingsFile, ReadCreateAndWriteKeepTheOtherByte) {
+    TempDir dir;
+    const auto path = dir / "QeRovakIn.dll";
+    EXPECT_EQ(ReadSettingsFile(path), SettingsBytes{});
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+
+    ASSERT_TRUE(WriteSettingsFile(path, 4, 9));
+    ASSERT_TRUE(WriteSettingsPosition(path, 6));
+    EXPECT_EQ(dir.Read("QeRovakIn.dll"), (Bytes{6, 9}));
+    EXPECT_EQ(ReadSettingsFile(path), (SettingsBytes{6, 9}));
+
+    EXPECT_EQ(ParseSettingsFile(Bytes{5}), (SettingsBytes{5, std::nullopt}));
+    EXPECT_THROW(ParseSettingsFile(Bytes{1, 2, 3}), FormatError);
+    EXPECT_FALSE(WriteSettingsPosition(dir / "no-such-folder" / "QeRovakIn.dll", 1));
+}
+
+}  // namespace
+}  // namespace kelvo
