@@ -5,6 +5,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/image_commands.h"
+#include "cli/import_command.h"
 #include "cli/project_commands.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     kelvo::cli::AddProjectCommands(app);
     kelvo::cli::AddImageCommands(app);
+    kelvo::cli::AddImportCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,0 +1,160 @@
+#include "project/old_import.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "project/old_import_alarms.h"
+#include "project/old_import_elements.h"
+#include "project/old_import_header.h"
+#include "support/format_error.h"
+
+namespace kelvo {
+namespace {
+
+constexpr std::uint8_t kOldLeadByte = 3;
+constexpr std::string_view kOldMagic = "OLP";
+// Written after the alarm list, as files converted by the older editor end.
+constexpr int kClosingZeros = 111;
+
+constexpr std::size_t kScreenHeaderSize = 57;
+constexpr std::size_t kScreenNumber = 0;
+constexpr std::size_t kDescriptionLength = 2;
+constexpr std::size_t kDescription = 5;
+constexpr std::size_t kDescriptionCapacity = 40;  // the up-key target follows
+constexpr std::size_t kUpTarget = 45;
+constexpr std::size_t kDownTarget = 47;
+constexpr std::size_t kElementCount = 53;
+constexpr int kScreenReserved = 20;
+
+// Objects that exist only to be written: the archive writer gives them their tags and numbers
+// them as the reader will.
+class WriteOnlyObject : public CObject {
+public:
+    void Load(ArchiveReader&) override { throw std::logic_error("a converted old record is never read"); }
+};
+
+// One converted element: its class's tag, then the new record made from the old one.
+class ConvertedElement final : public WriteOnlyObject {
+public:
+    ConvertedElement(const OldElementKind& kind, const OldRecord& record, std::uint8_t protocol)
+        : kind_(kind), record_(record), protocol_(protocol) {}
+
+    const char* ClassName() const override { return kind_.className.data(); }
+    void Store(ArchiveWriter& ar) const override {
+        WriteCommonPart(ar, kind_.newKind, record_);
+        kind_.convert(record_, protocol_, ar);
+    }
+
+private:
+    const OldElementKind& kind_;
+    const OldRecord& record_;
+    std::uint8_t protocol_;
+};
+
+// One converted screen: its header fields, then its elements grouped by class.
+class ConvertedScreen final : public WriteOnlyObject {
+public:
+    ConvertedScreen(const OldRecord& header, const std::vector<OldElement>& elements, std::uint8_t protocol)
+        : header_(header), elements_(elements), protocol_(protocol) {}
+
+    const char* ClassName() const override { return "CMainView"; }
+
+    void Store(ArchiveWriter& ar) const override {
+        ar.U16(header_.U16(kScreenNumber));
+        ar.String(Description());
+        ar.U16(header_.U16(kUpTarget));
+        ar.U16(header_.U16(kDownTarget));
+        ar.Zeros(kScreenReserved);
+        ar.Count(static_cast<std::uint32_t>(elements_.size()));
+        for (const OldElement& e : elements_) {
+            ar.Object(ConvertedElement(OldElementKinds()[e.group], e.record, protocol_));
+        }
+    }
+
+private:
+    std::string Description() const {
+        const std::size_t length = header_.U8(kDescriptionLength);
+        if (length > kDescriptionCapacity) header_.Fail("a description of " + std::to_string(length) + " bytes");
+        const auto bytes = header_.Bytes(kDescription, length);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    const OldRecord& header_;
+    const std::vector<OldElement>& elements_;
+    std::uint8_t protocol_;
+};
+
+void CheckOldMagic(std::span<const std::uint8_t> old) {
+    const bool magic = old.size() > kOldMagic.size() && old[0] == kOldLeadByte &&
+                       std::equal(kOldMagic.begin(), kOldMagic.end(), old.begin() + 1);
+    if (!magic) throw FormatError("the file does not begin with 3 \"OLP\"; it is not an old project file");
+}
+
+OldImportSummary EmptySummary(std::uint8_t protocol) {
+    OldImportSummary summary;
+    summary.protocol = protocol;
+    const auto kinds = OldElementKinds();
+    for (std::size_t i = 0; i < kinds.size() && i < summary.elements.size(); ++i) {
+        summary.elements[i].className = kinds[i].className;
+    }
+    return summary;
+}
+
+// Cuts the screen's element records out of the file, starting at `at`, which it advances.
+std::vector<OldElement> TakeScreenElements(const OldRecord& file, const OldRecord& header, std::size_t& at,
+                                           std::size_t screen, OldImportSummary& summary) {
+    std::vector<OldElement> elements;
+    const std::size_t count = header.U16(kElementCount);
+    for (std::size_t i = 0; i < count; ++i) {
+        OldElement e = TakeOldElement(file, at, "element " + std::to_string(i + 1) + " of screen " + std::to_string(screen));
+        at += e.record.size();
+        ++summary.elements[e.group].count;
+        if (OldElementKinds()[e.group].newKind == ElementKind::Dynamic) {
+            summary.droppedDynamicStates += DroppedDynamicStates(e.record);
+        }
+        elements.push_back(std::move(e));
+    }
+    // The new screen lists its elements class by class, each class in the old order.
+    std::stable_sort(elements.begin(), elements.end(),
+                     [](const OldElement& a, const OldElement& b) { return a.group < b.group; });
+    return elements;
+}
+
+}  // namespace
+
+std::size_t OldImportSummary::ElementTotal() const {
+    std::size_t total = 0;
+    for (const auto& e : elements) total += e.count;
+    return total;
+}
+
+ConvertedOldProject ConvertOldProject(std::span<const std::uint8_t> old) {
+    CheckOldMagic(old);
+    const OldRecord file(old, 0, "the old project file");
+    const OldRecord header = file.Sub(0, old_header::kSize, "the header");
+    const std::uint8_t protocol = NewProtocolNumber(header.U8(old_header::kProtocolCode));
+    const std::size_t screens = header.U16(old_header::kScreenCount);
+    // A project always has a screen; the project reader refuses one without.
+    if (screens == 0) throw FormatError("the old project holds no screen");
+
+    ConvertedOldProject result;
+    result.summary = EmptySummary(protocol);
+    result.summary.screens = screens;
+    ArchiveWriter ar;
+    WriteConvertedHeader(ar, header, protocol);
+    ar.Count(static_cast<std::uint32_t>(screens));
+    std::size_t at = old_header::kSize;
+    for (std::size_t s = 1; s <= screens; ++s) {
+        const OldRecord screenHeader = file.Sub(at, kScreenHeaderSize, "screen " + std::to_string(s));
+        at += kScreenHeaderSize;
+        const auto elements = TakeScreenElements(file, screenHeader, at, s, result.summary);
+        ar.Object(ConvertedScreen(screenHeader, elements, protocol));
+    }
+    result.summary.alarmTexts = ConvertAlarmList(file, at, protocol, ar);
+    ar.Zeros(kClosingZeros);
+    result.project = ar.Take();
+    return result;
+}
+
+}  // namespace kelvo

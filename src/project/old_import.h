@@ -1,0 +1,66 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "support/bytes.h"
+
+namespace kelvo {
+
+class Prompter;
+
+// What a conversion carried over from an old project.
+struct OldImportSummary {
+    struct ClassCount {
+        std::string_view className;
+        std::size_t count = 0;
+    };
+
+    std::uint8_t protocol = 0;
+    std::size_t screens = 0;
+    // Every element class, in the order converted screens list them.
+    std::array<ClassCount, 8> elements{};
+    std::size_t alarmTexts = 0;
+    // States of old dynamic texts past the 32 that a converted dynamic text keeps.
+    std::size_t droppedDynamicStates = 0;
+
+    std::size_t ElementTotal() const;
+};
+
+struct ConvertedOldProject {
+    Bytes project;  // a complete project file (format version 1)
+    OldImportSummary summary;
+};
+
+// Converts the bytes of an old project file (".olp") into the bytes of a project file. The whole
+// input is checked: a file that is not an old project, or whose header, screens, element records,
+// bitmaps or alarm texts run past its end or hold values the project file cannot carry, raises
+// FormatError saying what and where.
+ConvertedOldProject ConvertOldProject(std::span<const std::uint8_t> old);
+
+// The file an import writes by default: beside the old file, same name, extension ".wsw".
+std::string DefaultImportTarget(const std::string& oldPath);
+
+enum class OldImportStatus { Imported, Cancelled, OpenFailed, IllegalFormat, WriteFailed };
+
+struct OldImportOutcome {
+    OldImportStatus status = OldImportStatus::Cancelled;
+    std::string detail;  // what went wrong (English), empty on success
+    OldImportSummary summary;
+
+    bool ok() const { return status == OldImportStatus::Imported; }
+};
+
+// The import command's work on files: reads the old project at `oldPath` (opened by that path,
+// whatever the current directory), converts it, asks `proceed` (the conversion dialog; no
+// function means go ahead) and writes `newPath` atomically, so a failed import leaves no partial
+// file and an existing file is only ever replaced by a complete one. Tells the user through
+// `prompter`: "文件打开错误!", "文件格式非法!", the write error, or "旧工程导入成功!".
+OldImportOutcome ImportOldProject(const std::string& oldPath, const std::string& newPath, Prompter& prompter,
+                                  const std::function<bool()>& proceed = {});
+
+}  // namespace kelvo

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "project/old_import_record.h"
+#include "support/archive.h"
+
+namespace kelvo {
+
+// Writes the alarm list record from the old header's coil settings and the alarm text slots that
+// follow the last screen at `at`; returns the number of texts.
+std::size_t ConvertAlarmList(const OldRecord& file, std::size_t at, std::uint8_t protocol, ArchiveWriter& ar);
+
+}  // namespace kelvo
