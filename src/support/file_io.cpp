@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <utility>
 
 namespace kelvo {
@@ -70,10 +72,19 @@ void WriteAll(int fd, std::span<const std::uint8_t> data, const std::string& pat
     }
 }
 
-mode_t NewFileMode() {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// A new temporary file beside `target`; created with mode 0666 so the kernel applies the umask
+// (reading the umask itself would change it for every thread for a moment).
+int CreateTemporary(const std::string& target, std::string& temp) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", random());
+        temp = target + suffix;
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace
@@ -102,13 +113,14 @@ Bytes ReadFileBytes(const std::string& path) {
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> data) {
     const std::string target = ResolveTarget(path);
     const std::string folder = FolderOf(target);
-    std::string temp = target + ".XXXXXX";
-    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
+    std::string temp;
+    Fd fd(CreateTemporary(target, temp));
     if (fd.get() < 0) Fail("Cannot create a temporary file in", folder, errno);
     try {
         struct stat st {};
-        mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : NewFileMode();
-        if (::fchmod(fd.get(), mode) != 0) Fail("Cannot set the permissions of", temp, errno);
+        if (::stat(target.c_str(), &st) == 0 && ::fchmod(fd.get(), st.st_mode & 07777) != 0) {
+            Fail("Cannot set the permissions of", temp, errno);
+        }
         WriteAll(fd.get(), data, temp);
         if (::fsync(fd.get()) != 0) Fail("Cannot flush", temp, errno);
         if (::close(fd.Release()) != 0) Fail("Cannot close", temp, errno);

@@ -160,7 +160,9 @@ TEST(ProjectFileTest, PreCheckRefusesWithTheThreeMessages) {
         RecordingPrompter prompter;
         EXPECT_EQ(CheckProjectFile(path, prompter), c.passes);
         EXPECT_EQ(prompter.Texts(), c.texts);
-        if (!c.passes) EXPECT_EQ(prompter.prompts()[0].caption, "文件格式错误");
+        if (!c.passes) {
+            EXPECT_EQ(prompter.prompts()[0].caption, "文件格式错误");
+        }
     }
     RecordingPrompter prompter;
     EXPECT_FALSE(CheckProjectFile(dir / "missing.wsw", prompter));
