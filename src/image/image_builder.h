@@ -26,6 +26,7 @@ struct ImageBuildInputs {
     DriverVersionSource& driver;
 };
 
+// Why a build ended without an image.
 enum class ImageBuildStatus {
     Built,
     TooManyElements,     // a screen holds more elements than its entry can count
@@ -35,6 +36,7 @@ enum class ImageBuildStatus {
     CancelledAtRawData,  // the user chose to cancel at the raw-data question
 };
 
+// How a build ended, and the image when it was built.
 struct ImageBuildResult {
     ImageBuildStatus status = ImageBuildStatus::Built;
     DownloadImage image;  // empty unless built

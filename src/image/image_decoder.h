@@ -17,12 +17,14 @@ public:
     using FormatError::FormatError;
 };
 
+// One directory entry and the record it points to.
 struct DecodedElement {
     ElementKind kind = ElementKind::Text;
     std::size_t offset = 0;  // of its compiled record
     std::size_t size = 0;
 };
 
+// One screen table entry with its directory.
 struct DecodedScreen {
     std::uint16_t number = 0;
     std::uint16_t upTarget = 0;
@@ -31,6 +33,7 @@ struct DecodedScreen {
     std::vector<DecodedElement> elements;  // in directory order
 };
 
+// Where the alarm texts' records are.
 struct DecodedAlarmList {
     std::size_t textCount = 0;
     std::vector<std::size_t> recordOffsets;

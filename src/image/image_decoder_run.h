@@ -22,6 +22,7 @@ struct GlyphUse {
     std::vector<std::size_t> dynamicRecords;  // record offsets, in extra-record order
 };
 
+// One decode: the bytes, what has been read so far and the references still to check.
 struct DecoderRun {
     explicit DecoderRun(std::span<const std::uint8_t> bytes) : b(bytes) {}
 

@@ -64,8 +64,11 @@ void ExpectDecodesAsBuilt(CProject& project) {
 TEST(ImageDecoder, ReadsBackWhatTheBuilderMade) {
     auto rich = RichProject();
     ExpectDecodesAsBuilt(*rich);
-    auto sample = testing::SampleProject(3, 3);
-    ExpectDecodesAsBuilt(*sample);
+    for (const int protocol : {1, 2, 3, 7, 20, 31, 45, 46}) {
+        SCOPED_TRACE(protocol);
+        auto sample = testing::SampleProject(protocol, 3);
+        ExpectDecodesAsBuilt(*sample);
+    }
     auto empty = NewProject();
     empty->alarmList.texts.clear();
     ExpectDecodesAsBuilt(*empty);
