@@ -1,0 +1,58 @@
+#include "serial/panel_link.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "serial/cancel_token.h"
+#include "serial/frame.h"
+#include "serial/poll_deadline.h"
+#include "serial/pty_pair.h"
+#include "serial/serial_exception.h"
+
+namespace kelvo {
+
+PanelLinkEnd RunPanelLink(CPtyPair& pty, CPanelSide& side, const CancelToken& stop, bool once,
+                          const PanelLinkCallbacks& callbacks) {
+    std::uint8_t buffer[512];
+    // When the frame being received began to arrive: a paced reply is due one line time later.
+    SteadyClock::time_point frameStart = SteadyClock::now();
+    for (;;) {
+        pollfd fds[2] = {{pty.master(), POLLIN, 0}, {stop.fd(), POLLIN, 0}};
+        if (PollUntil(fds, 2, std::nullopt) < 0) throw CSerialException(errno, "panel: cannot wait for input");
+        if (stop.IsCancelled()) return PanelLinkEnd::Stopped;
+        if (!(fds[0].revents & POLLIN)) {
+            if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw CSerialException(EIO, "panel: line failed");
+            continue;
+        }
+        const auto arrived = SteadyClock::now();
+        ssize_t n = ::read(pty.master(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EINTR) continue;
+            throw CSerialException(errno, "panel: cannot read");
+        }
+        if (!side.InFrame()) frameStart = arrived;
+        for (const PanelEvent& ev : side.Feed({buffer, static_cast<std::size_t>(n)})) {
+            if (callbacks.event) callbacks.event(ev);
+            if (side.options().pace && ev.action == PanelAction::Reply) {
+                const auto due = frameStart + WireTime(ev.frame.size() + 1);
+                if (stop.WaitFor(due - SteadyClock::now())) return PanelLinkEnd::Stopped;
+            }
+            if (ev.action == PanelAction::HangUp) {
+                pty.HangUp();
+                return PanelLinkEnd::HungUp;
+            }
+            if (ev.action == PanelAction::Reply) {
+                // A full queue means nobody reads the line; the reply is lost as on a real wire.
+                [[maybe_unused]] ssize_t w = ::write(pty.master(), &ev.reply, 1);
+            }
+            if (ev.imageComplete) {
+                if (callbacks.image) callbacks.image(side.image(), side.lastStats());
+                if (once) return PanelLinkEnd::ImageDone;
+            }
+            frameStart = SteadyClock::now();
+        }
+    }
+}
+
+}  // namespace kelvo
