@@ -1,5 +1,6 @@
 #include "serial/download_worker.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "serial/cancel_token.h"

@@ -23,16 +23,14 @@ constexpr BaudCode kBauds[] = {
     {2000000, B2000000}, {2500000, B2500000}, {3000000, B3000000}, {3500000, B3500000}, {4000000, B4000000},
 };
 
-[[noreturn]] void Fail(int error, const std::string& what, const std::string& path) {
-    throw CSerialException(error, what + " " + path);
-}
-
 }  // namespace
 
 void ApplyLineSettings(termios& tio, std::uint32_t baud, Parity parity, int dataBits, StopBits stopBits,
                        FlowControl flow, const std::string& path) {
     auto rate = std::find_if(std::begin(kBauds), std::end(kBauds), [&](const BaudCode& b) { return b.baud == baud; });
-    if (rate == std::end(kBauds)) Fail(EINVAL, "unsupported baud rate " + std::to_string(baud) + " for", path);
+    if (rate == std::end(kBauds)) {
+        ThrowSerialError(EINVAL, "unsupported baud rate " + std::to_string(baud) + " for", path);
+    }
 
     ::cfmakeraw(&tio);
     ::cfsetispeed(&tio, rate->code);
@@ -45,7 +43,7 @@ void ApplyLineSettings(termios& tio, std::uint32_t baud, Parity parity, int data
         case 6: tio.c_cflag |= CS6; break;
         case 7: tio.c_cflag |= CS7; break;
         case 8: tio.c_cflag |= CS8; break;
-        default: Fail(EINVAL, "unsupported data bits " + std::to_string(dataBits) + " for", path);
+        default: ThrowSerialError(EINVAL, "unsupported data bits " + std::to_string(dataBits) + " for", path);
     }
 
     tio.c_iflag &= ~(INPCK | IGNPAR | PARMRK | ISTRIP | IXON | IXOFF | IXANY);
@@ -55,7 +53,7 @@ void ApplyLineSettings(termios& tio, std::uint32_t baud, Parity parity, int data
         case Parity::Odd: tio.c_cflag |= PARENB | PARODD; break;
         case Parity::Mark: tio.c_cflag |= PARENB | CMSPAR | PARODD; break;
         case Parity::Space: tio.c_cflag |= PARENB | CMSPAR; break;
-        default: Fail(EINVAL, "unsupported parity code for", path);
+        default: ThrowSerialError(EINVAL, "unsupported parity code for", path);
     }
     if (parity != Parity::None) tio.c_iflag |= INPCK;
 
@@ -64,7 +62,7 @@ void ApplyLineSettings(termios& tio, std::uint32_t baud, Parity parity, int data
         // termios has no 1.5: CSTOPB gives 1.5 stop bits with 5 data bits on UARTs that know it.
         case StopBits::OneAndHalf:
         case StopBits::Two: tio.c_cflag |= CSTOPB; break;
-        default: Fail(EINVAL, "unsupported stop bits code for", path);
+        default: ThrowSerialError(EINVAL, "unsupported stop bits code for", path);
     }
 
     switch (flow) {
@@ -78,8 +76,8 @@ void ApplyLineSettings(termios& tio, std::uint32_t baud, Parity parity, int data
             break;
         case FlowControl::CtsDtr:
         case FlowControl::DsrRts:
-        case FlowControl::DsrDtr: Fail(EOPNOTSUPP, "flow control with DSR or DTR handshake on", path);
-        default: Fail(EINVAL, "unsupported flow control code for", path);
+        case FlowControl::DsrDtr: ThrowSerialError(EOPNOTSUPP, "flow control with DSR or DTR handshake on", path);
+        default: ThrowSerialError(EINVAL, "unsupported flow control code for", path);
     }
 
     tio.c_cc[VMIN] = 0;

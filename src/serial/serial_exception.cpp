@@ -11,6 +11,10 @@ std::string SystemErrorText(int error) {
     return ::strerror_r(error, buffer, sizeof buffer);
 }
 
+void ThrowSerialError(int error, const std::string& what, const std::string& path) {
+    throw CSerialException(error, what + " " + path);
+}
+
 CSerialException::CSerialException(int error, const std::string& context)
     : std::runtime_error(context + ": " + SystemErrorText(error)), error_(error) {}
 

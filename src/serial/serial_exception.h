@@ -22,6 +22,9 @@ private:
     int error_;
 };
 
+// Raises CSerialException for `error` in the context "<what> <path>".
+[[noreturn]] void ThrowSerialError(int error, const std::string& what, const std::string& path);
+
 // The system's text for an errno value ("Unknown error N" for codes it does not know).
 std::string SystemErrorText(int error);
 

@@ -22,10 +22,6 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 
-[[noreturn]] void Fail(int error, const std::string& what, const std::string& path) {
-    throw CSerialException(error, what + " " + path);
-}
-
 // Unix98 pseudo-terminal slaves (majors 136–143) keep CS8 and no parity whatever is asked; glibc's
 // tcsetattr reports that as EINVAL when nothing else changed. The character format means nothing
 // on a pseudo-terminal, so that answer is no failure there.
@@ -56,13 +52,13 @@ void CSerialPort::Open(const std::string& path, std::uint32_t baud, Parity parit
 
     // O_NONBLOCK: the open must not wait for a carrier; every wait below is a poll anyway.
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) Fail(errno, "cannot open", path);
+    if (fd < 0) ThrowSerialError(errno, "cannot open", path);
     bool exclusive = false;
     auto fail = [&](const char* what) {
         int error = errno;
         if (exclusive) ::ioctl(fd, TIOCNXCL);
         ::close(fd);
-        Fail(error, what, path);
+        ThrowSerialError(error, what, path);
     };
     // The lock comes first: a failed attempt must not clear the exclusive mode of the holder.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) fail("port is in use:");
@@ -118,11 +114,11 @@ std::size_t CSerialPort::Read(std::uint8_t* buffer, std::size_t count) {
         if (useInterval && got > 0) deadline = Earlier(deadline, lastByte + milliseconds(t.readInterval));
         pollfd fds[2] = {{fd_, POLLIN, 0}, {cancel_ ? cancel_->fd() : -1, POLLIN, 0}};
         int n = PollUntil(fds, cancel_ ? 2 : 1, deadline);
-        if (n < 0) Fail(errno, "cannot wait for input on", path_);
+        if (n < 0) ThrowSerialError(errno, "cannot wait for input on", path_);
         if (cancel_ != nullptr && cancel_->IsCancelled()) throw CancelledError();
         if (n == 0) break;  // time-out
         const short events = fds[0].revents;
-        if (events & POLLNVAL) Fail(EBADF, "lost the descriptor of", path_);
+        if (events & POLLNVAL) ThrowSerialError(EBADF, "lost the descriptor of", path_);
         if (events & POLLIN) {
             ssize_t r = ::read(fd_, buffer + got, count - got);
             if (r > 0) {
@@ -130,10 +126,10 @@ std::size_t CSerialPort::Read(std::uint8_t* buffer, std::size_t count) {
                 lastByte = SteadyClock::now();
                 continue;
             }
-            if (r < 0 && errno != EAGAIN && errno != EINTR) Fail(errno, "cannot read from", path_);
+            if (r < 0 && errno != EAGAIN && errno != EINTR) ThrowSerialError(errno, "cannot read from", path_);
         }
         // Readable without data, or not readable at all: only a hang-up or an error explains it.
-        if (events & (POLLHUP | POLLERR)) Fail(EIO, "device hung up:", path_);
+        if (events & (POLLHUP | POLLERR)) ThrowSerialError(EIO, "device hung up:", path_);
     }
     return got;
 }
@@ -150,29 +146,29 @@ std::size_t CSerialPort::Write(const std::uint8_t* data, std::size_t count) {
             continue;
         }
         if (r < 0 && errno == EINTR) continue;
-        if (r < 0 && errno != EAGAIN) Fail(errno, "cannot write to", path_);
+        if (r < 0 && errno != EAGAIN) ThrowSerialError(errno, "cannot write to", path_);
         pollfd fds[2] = {{fd_, POLLOUT, 0}, {cancel_ ? cancel_->fd() : -1, POLLIN, 0}};
         int n = PollUntil(fds, cancel_ ? 2 : 1, deadline);
-        if (n < 0) Fail(errno, "cannot wait for output room on", path_);
+        if (n < 0) ThrowSerialError(errno, "cannot wait for output room on", path_);
         if (cancel_ != nullptr && cancel_->IsCancelled()) throw CancelledError();
         if (n == 0) break;  // time-out
         const short events = fds[0].revents;
-        if (events & POLLNVAL) Fail(EBADF, "lost the descriptor of", path_);
-        if ((events & (POLLHUP | POLLERR)) && !(events & POLLOUT)) Fail(EIO, "device hung up:", path_);
+        if (events & POLLNVAL) ThrowSerialError(EBADF, "lost the descriptor of", path_);
+        if ((events & (POLLHUP | POLLERR)) && !(events & POLLOUT)) ThrowSerialError(EIO, "device hung up:", path_);
     }
     return sent;
 }
 
 void CSerialPort::DiscardInput() {
     CheckReady();
-    if (::tcflush(fd_, TCIFLUSH) != 0) Fail(errno, "cannot flush the input of", path_);
+    if (::tcflush(fd_, TCIFLUSH) != 0) ThrowSerialError(errno, "cannot flush the input of", path_);
 }
 
 void CSerialPort::Flush() {
     CheckReady();
     auto queued = [&] {
         int n = 0;
-        if (::ioctl(fd_, TIOCOUTQ, &n) != 0) Fail(errno, "cannot query the output queue of", path_);
+        if (::ioctl(fd_, TIOCOUTQ, &n) != 0) ThrowSerialError(errno, "cannot query the output queue of", path_);
         return static_cast<std::uint64_t>(std::max(n, 0));
     };
     std::uint64_t left = queued();
@@ -184,7 +180,7 @@ void CSerialPort::Flush() {
             // Sleep about as long as the queued characters need on the line, at most 20 ms.
             auto wake = SteadyClock::now() + std::min<nanoseconds>(charTime * left, milliseconds(20));
             pollfd fds[1] = {{cancel_ ? cancel_->fd() : -1, POLLIN, 0}};
-            if (PollUntil(fds, 1, Earlier(deadline, wake)) < 0) Fail(errno, "cannot wait for output of", path_);
+            if (PollUntil(fds, 1, Earlier(deadline, wake)) < 0) ThrowSerialError(errno, "cannot wait for output of", path_);
             if (cancel_ != nullptr && cancel_->IsCancelled()) throw CancelledError();
             left = queued();
             if (left > 0 && deadline && SteadyClock::now() >= *deadline) return;  // write time-out
@@ -192,7 +188,7 @@ void CSerialPort::Flush() {
     }
     // The driver's queue is empty; tcdrain waits for the UART's own buffer, a few characters.
     while (::tcdrain(fd_) != 0) {
-        if (errno != EINTR) Fail(errno, "cannot drain the output of", path_);
+        if (errno != EINTR) ThrowSerialError(errno, "cannot drain the output of", path_);
     }
 }
 
