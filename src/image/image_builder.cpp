@@ -1,6 +1,7 @@
 #include "image/image_builder.h"
 
 #include "image/build_state.h"
+#include "image/image_format.h"
 #include "image/image_messages.h"
 #include "project/project.h"
 #include "support/prompter.h"
@@ -39,6 +40,10 @@ ImageBuildResult BuildDownloadImage(CProject& project, const ImageBuildInputs& i
 
     BuildState state(project, prompter);
     RunEncodingPass(state);
+    if (state.tables.singleByteChars.size() > image_format::kMaxSingleByteGlyphs) {
+        prompter.Message(image_messages::kTooManySingleByteChars, image_messages::kBuildCaption, MessageIcon::Error);
+        return Failed(ImageBuildStatus::TooManySingleByteChars);
+    }
     if (!RunGlyphPass(state, inputs.doubleByteFont, inputs.singleByteFont)) {
         return Failed(ImageBuildStatus::FontMissing);
     }

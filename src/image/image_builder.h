@@ -33,6 +33,7 @@ enum class ImageBuildStatus {
     FontMissing,         // a font file could not be opened
     DriverRecordMissing, // no driver file or no record for the protocol
     CapacityExceeded,    // longer than 0x7fff bytes
+    TooManySingleByteChars,  // more one-byte glyphs than a text byte can index
     CancelledAtRawData,  // the user chose to cancel at the raw-data question
 };
 

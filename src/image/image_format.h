@@ -8,6 +8,8 @@ namespace kelvo::image_format {
 inline constexpr std::size_t kHeaderSize = 48;
 // Every offset in the image is 15 bits wide, so the image never grows past this.
 inline constexpr std::size_t kMaxImageSize = 0x7fff;
+// Encoded texts keep one-byte glyph indices below 0x80.
+inline constexpr std::size_t kMaxSingleByteGlyphs = 0x80;
 inline constexpr std::size_t kGlyph16Size = 32;
 inline constexpr std::size_t kGlyph8Size = 16;
 inline constexpr std::size_t kIndicatorGlyphCount = 4;

@@ -385,5 +385,19 @@ TEST(ImageBuilds, AScreenWithMoreElementsThanItsEntryCountsIsRefused) {
     EXPECT_TRUE(Build(*p).built());
 }
 
+TEST(ImageBuilds, MoreOneByteCharactersThanATextByteCanIndexAreRefused) {
+    auto p = NewProject();
+    // 128 distinct one-byte characters still fit: indices 0 to 0x7F.
+    std::string all;
+    for (int c = 0; c < 128; ++c) all += static_cast<char>(c);
+    AddText(*p->screens[0], all.substr(0, 64));
+    AddText(*p->screens[0], all.substr(64));
+    EXPECT_TRUE(Build(*p).built());
+    AddText(*p->screens[0], "\x80");  // a lone byte of 0x80 is a one-byte character too
+    RecordingPrompter prompter;
+    EXPECT_EQ(Build(*p, prompter).status, ImageBuildStatus::TooManySingleByteChars);
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{std::string(image_messages::kTooManySingleByteChars)});
+}
+
 }  // namespace
 }  // namespace kelvo
