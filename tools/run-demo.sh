@@ -1,10 +1,32 @@
 #!/usr/bin/env bash
-# What `./dev.sh run` shows until the editor window exists: the example project through the CLI.
+# What `./dev.sh run` shows until the editor window exists: the path a user takes with the
+# example project - project file, download image, and a download to the virtual panel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BIN=build/bin
 OUT=build/demo
 mkdir -p "$OUT"
-echo "== The example project (examples/demo.json) as a project file"
+
+echo "== 1. The example project (examples/demo.json) saved as a project file"
 "$BIN/kelvo-cli" from-json examples/demo.json -o "$OUT/demo.wsw"
 "$BIN/kelvo-cli" info "$OUT/demo.wsw"
+
+echo
+echo "== 2. Compiled into the panel's download image"
+"$BIN/kelvo-cli" compile "$OUT/demo.wsw" -o "$OUT/demo.bin"
+"$BIN/kelvo-cli" inspect "$OUT/demo.bin" | head -n 1
+
+echo
+echo "== 3. Downloaded to the virtual panel at 9600 baud"
+panel_out="$OUT/panel.out"
+rm -f "$panel_out" "$OUT/received.bin"
+"$BIN/kelvo-panel" --once --pace --out "$OUT/received.bin" > "$panel_out" &
+panel=$!
+trap 'kill $panel 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -s "$panel_out" ] && break; sleep 0.1; done
+port=$(head -n 1 "$panel_out")
+echo "virtual panel on $port"
+"$BIN/kelvo-cli" download "$OUT/demo.wsw" --port "$port"
+wait "$panel" || true
+trap - EXIT
+echo "panel: $(tail -n 1 "$panel_out")"

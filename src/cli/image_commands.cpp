@@ -130,22 +130,7 @@ void PrintScreens(std::ostream& out, const DecodedImage& d) {
 }
 
 void RunCompile(const Options& o) {
-    auto project = LoadProjectOrFail(o.input);
-    // Absolute, so that the messages name the full path of a missing file.
-    const std::filesystem::path dataDir =
-        o.dataDir.empty() ? ProgramDirectory() : std::filesystem::absolute(std::filesystem::path(o.dataDir));
-    const DataFiles files(dataDir, dataDir);
-    // The command line must not change the editor's remembered protocol position.
-    DriverSelection driver(files, SettingsWrites::Off);
-    driver.LookUpDriverFileName();
-    const FontFiles fonts = FontFiles::Read(files);
-
-    CommandPrompter prompter(o.strict);
-    const ImageBuildResult result =
-        BuildDownloadImage(*project, {fonts.DoubleByte(), fonts.SingleByte(), driver}, prompter);
-    if (!result.built()) throw CommandError(prompter.Joined());
-    for (const auto& m : prompter.messages()) std::cerr << "kelvo-cli: warning: " << m << "\n";
-
+    const ImageBuildResult result = CompileProjectOrFail(o.input, o.dataDir, o.strict);
     WriteOutputOrFail(o.output, result.image.bytes);
     std::cout << "wrote " << o.output << ": " << result.image.bytes.size() << " bytes (at most "
               << image_format::kMaxImageSize << ")\n";
@@ -172,6 +157,25 @@ void RunInspect(const Options& o) {
 }
 
 }  // namespace
+
+ImageBuildResult CompileProjectOrFail(const std::string& path, const std::string& dataDirOption, bool strict) {
+    auto project = LoadProjectOrFail(path);
+    // Absolute, so that the messages name the full path of a missing file.
+    const std::filesystem::path dataDir = dataDirOption.empty()
+                                              ? ProgramDirectory()
+                                              : std::filesystem::absolute(std::filesystem::path(dataDirOption));
+    const DataFiles files(dataDir, dataDir);
+    // The command line must not change the editor's remembered protocol position.
+    DriverSelection driver(files, SettingsWrites::Off);
+    driver.LookUpDriverFileName();
+    const FontFiles fonts = FontFiles::Read(files);
+
+    CommandPrompter prompter(strict);
+    ImageBuildResult result = BuildDownloadImage(*project, {fonts.DoubleByte(), fonts.SingleByte(), driver}, prompter);
+    if (!result.built()) throw CommandError(prompter.Joined());
+    for (const auto& m : prompter.messages()) std::cerr << "kelvo-cli: warning: " << m << "\n";
+    return result;
+}
 
 void AddImageCommands(CLI::App& app) {
     auto options = std::make_shared<Options>();

@@ -7,6 +7,7 @@
 #include "cli/image_commands.h"
 #include "cli/import_command.h"
 #include "cli/project_commands.h"
+#include "cli/serial_commands.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Kelvo operator panel projects: create, inspect, convert, compile and download", "kelvo-cli"};
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     kelvo::cli::AddProjectCommands(app);
     kelvo::cli::AddImageCommands(app);
     kelvo::cli::AddImportCommand(app);
+    kelvo::cli::AddSerialCommands(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,6 +1,5 @@
-// The command-line download: the CLI's own target builds src/cli, which this test program does not
-// link, so the file is compiled in here to test it against the virtual panel.
-#include "cli/download_command.cpp"  // NOLINT(bugprone-suspicious-include)
+// The command-line download against the virtual panel.
+#include "cli/download_command.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -11,7 +10,7 @@
 #include <sstream>
 #include <thread>
 
-#include "panel_harness.h"
+#include "serial/panel_harness.h"
 
 namespace kelvo {
 namespace {

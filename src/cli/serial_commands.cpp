@@ -1,0 +1,70 @@
+#include "cli/serial_commands.h"
+
+#include <iostream>
+
+#include "cli/cli_support.h"
+#include "cli/download_command.h"
+#include "cli/image_commands.h"
+#include "image/image_decoder.h"
+#include "serial/cancel_token.h"
+#include "support/file_io.h"
+
+namespace kelvo::cli {
+namespace {
+
+struct Options {
+    std::string input;
+    std::string port;
+    std::string dataDir;
+    bool strict = false;
+};
+
+constexpr std::uint8_t kProjectLeadByte = 0x08;
+
+// A project is compiled first; an image is checked before a byte of it goes on the line.
+Bytes ImageToSend(const Options& o) {
+    Bytes bytes;
+    try {
+        bytes = ReadFileBytes(o.input);
+    } catch (const FileError& e) {
+        throw CommandError(e.what());
+    }
+    if (!bytes.empty() && bytes[0] == kProjectLeadByte) {
+        Bytes image = CompileProjectOrFail(o.input, o.dataDir, o.strict).image.bytes;
+        std::cout << "compiled " << o.input << ": " << image.size() << " bytes\n";
+        return image;
+    }
+    try {
+        DecodeImage(bytes);
+    } catch (const ImageInconsistency& e) {
+        throw CommandError(o.input + " is neither a project nor a consistent download image: " + e.what());
+    }
+    return bytes;
+}
+
+void RunDownload(const Options& o) {
+    const Bytes image = ImageToSend(o);
+    CancelToken cancel;
+    ScopedInterruptCancel interrupt(cancel);
+    const int code = RunDownloadImage(image, o.port, std::cout, std::cerr, cancel);
+    // RunDownloadImage has already said why.
+    if (code != 0) throw CommandError("download failed", code);
+}
+
+}  // namespace
+
+void AddSerialCommands(CLI::App& app) {
+    auto options = std::make_shared<Options>();
+
+    auto* download = app.add_subcommand("download", "Send a project (compiled first) or a download image to the panel");
+    download->add_option("input", options->input, "Project file (.wsw) or image file")->required();
+    download->add_option("--port", options->port, "Serial device, e.g. /dev/ttyUSB0")->required();
+    download->add_option("--data-dir", options->dataDir, "Folder of the fonts, model and driver files (default: the program's)");
+    download->add_flag("--strict", options->strict, "Fail instead of continuing when register limits had to be corrected");
+    download->callback([options] { RunDownload(*options); });
+
+    auto* ports = app.add_subcommand("ports", "List the serial ports found on this machine");
+    ports->callback([] { RunPorts(std::cout); });
+}
+
+}  // namespace kelvo::cli
