@@ -205,13 +205,21 @@ const std::vector<std::string>& AreaNames(const ProtocolProfile& profile, std::u
 
 }  // namespace
 
-std::uint8_t AreaCode(const ProtocolContext& ctx, std::uint8_t areaIndex, std::uint8_t listSelector) {
-    const std::string* name = ClampedEntry(AreaNames(ctx.profile, listSelector), areaIndex);
-    if (name == nullptr) return 0;
+std::uint8_t AreaCodeOfName(int protocol, std::string_view name, std::uint8_t listSelector) {
     for (const AreaRule& rule : kAreaRules) {
-        if (rule.name == *name) return rule.code(ctx.protocol, listSelector);
+        if (rule.name == name) return rule.code(protocol, listSelector);
     }
     return 0;
+}
+
+std::uint8_t AreaCode(const ProtocolContext& ctx, std::uint8_t areaIndex, std::uint8_t listSelector) {
+    const std::string* name = ClampedEntry(AreaNames(ctx.profile, listSelector), areaIndex);
+    return name == nullptr ? 0 : AreaCodeOfName(ctx.protocol, *name, listSelector);
+}
+
+unsigned FirstWordAreaBytes(int protocol) {
+    const std::string_view name = FirstWordArea(protocol);
+    return name.empty() ? 0u : AreaCodeOfName(protocol, name, AreaList::kWords) & 0x0Fu;
 }
 
 std::uint8_t WritableBitAreaCode(const ProtocolContext& ctx, std::uint8_t areaIndex) {

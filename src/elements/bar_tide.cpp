@@ -135,9 +135,7 @@ std::int32_t DefaultFullScale(const ProtocolContext& ctx) {
 }
 
 std::int32_t DefaultFullScale(int protocol) {
-    ProtocolProfile profile;
-    ApplyProtocolProfile(profile, protocol, 0);
-    return DefaultFullScale(ProtocolContext{protocol, profile});
+    return DefaultUpperLimit(protocol == kNamedProtocol ? 4u : FirstWordAreaBytes(protocol));
 }
 
 LayoutRanges BarTideLayoutRanges(const CBarTide& e) {

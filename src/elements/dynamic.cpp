@@ -39,7 +39,7 @@ CDynamic::CDynamic(int protocol, Point canvasPoint, std::string_view initialText
     valueTexts.assign(kSlotCount, std::string());
     values.assign(kSlotCount, 0);
     texts[0] = std::string(initialText);
-    valueTexts[0] = "1";
+    valueTexts[0].assign(1, '1');
     currentValue = 1;
     values[0] = currentValue;
     PlaceAtPosition();

@@ -35,6 +35,10 @@ constexpr std::uint8_t kWordsB = 4;  // protocol 31's second word set
 // the area on the panel side. An index past the list's end takes its last entry; an unknown name
 // or an empty list gives 0.
 std::uint8_t AreaCode(const ProtocolContext& ctx, std::uint8_t areaIndex, std::uint8_t listSelector);
+// The code of an area by its name.
+std::uint8_t AreaCodeOfName(int protocol, std::string_view name, std::uint8_t listSelector);
+// Bytes per register of the protocol's first word area: what a new register or graph reads.
+unsigned FirstWordAreaBytes(int protocol);
 // The alarm list's table, by the name in the writable bit-area list.
 std::uint8_t WritableBitAreaCode(const ProtocolContext& ctx, std::uint8_t areaIndex);
 // 0 for "HEX", 1 for signed, 2 for anything else (unsigned).

@@ -36,14 +36,14 @@ std::string AsPrintedNumber(std::string digits) {
 }  // namespace
 
 CRegister::CRegister(int protocol) : CBase(ElementKind::Register, protocol) {
-    ProtocolProfile profile;
-    ApplyProtocolProfile(profile, protocol, 0);
-    SetNewDefaults(ProtocolContext{protocol, profile});
+    SetNewDefaults(protocol, protocol == kNamedVariableProtocol ? kNamedVariableDefaultBytes : FirstWordAreaBytes(protocol));
     PlaceAtPosition();
 }
 
 CRegister::CRegister(const ProtocolContext& ctx, Point canvasPoint) : CBase(ElementKind::Register, ctx.protocol) {
-    SetNewDefaults(ctx);
+    SetNewDefaults(ctx.protocol, ctx.protocol == kNamedVariableProtocol
+                                     ? kNamedVariableDefaultBytes
+                                     : AreaCode(ctx, area, AreaList::kWords) & 0x0Fu);
     x = PixelsToDots(canvasPoint.x);
     y = PixelsToDots(canvasPoint.y);
     Place(canvasPoint.x, canvasPoint.y);
@@ -68,11 +68,9 @@ CRegister::CRegister(const CRegister& other)
     compiled.clear();
 }
 
-void CRegister::SetNewDefaults(const ProtocolContext& ctx) {
-    address = ctx.protocol == 7 ? kProtocol7Address : 0;
+void CRegister::SetNewDefaults(int protocol, unsigned bytes) {
+    address = protocol == 7 ? kProtocol7Address : 0;
     signedValue = 0;
-    const unsigned bytes = ctx.protocol == kNamedVariableProtocol ? kNamedVariableDefaultBytes
-                                                                  : AreaCode(ctx, area, AreaList::kWords) & 0x0F;
     inputUpper = DefaultUpperLimit(bytes);
     engUpper = inputUpper;
     inputLower = 0;
@@ -221,9 +219,13 @@ std::string CRegister::SampleText() const {
     for (int i = 1; i <= digits; ++i) all += static_cast<char>('0' + i % 10);
     const std::size_t fractionLength = std::min<std::size_t>(decimals, all.size());
     const std::string integerPart = all.substr(0, all.size() - fractionLength);
-    std::string text = signedValue != 0 ? "-" : "";
+    std::string text;
+    if (signedValue != 0) text.push_back('-');
     text += AsPrintedNumber(integerPart);
-    if (decimals > 0) text += "." + AsPrintedNumber(all.substr(all.size() - fractionLength));
+    if (decimals > 0) {
+        text.push_back('.');
+        text += AsPrintedNumber(all.substr(all.size() - fractionLength));
+    }
     return text;
 }
 

@@ -76,7 +76,7 @@ public:
 
 private:
     // The new-register defaults that depend on the protocol and its register areas.
-    void SetNewDefaults(const ProtocolContext& ctx);
+    void SetNewDefaults(int protocol, unsigned bytesPerRegister);
 };
 
 }  // namespace kelvo

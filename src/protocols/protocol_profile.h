@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <string_view>
 #include <vector>
 
 namespace kelvo {
@@ -43,6 +44,10 @@ struct ProfileSideEffects {
 
 // Rebuilds `profile` for `protocol`. `commStation` bounds the station range of protocol 21.
 ProfileSideEffects ApplyProtocolProfile(ProtocolProfile& profile, int protocol, std::uint8_t commStation);
+
+// The first word area of `protocol` (what a new register reads), without building a profile;
+// empty for a protocol without areas.
+std::string_view FirstWordArea(int protocol);
 
 // Index of a named-parameter list in ProtocolProfile::namedParameters.
 enum class NamedParameterSet { WordA = 0, WordB = 7, BitA = 14, BitB = 20 };

@@ -160,6 +160,11 @@ std::span<const ProfileRow> ProfileRows() {
     return rows;
 }
 
+std::string_view FirstWordArea(int protocol) {
+    const ProfileRow* row = FindProfileRow(protocol);
+    return row == nullptr || row->words.empty() ? std::string_view() : std::string_view(row->words.front());
+}
+
 const ProfileRow* FindProfileRow(int protocol) {
     for (const ProfileRow& row : ProfileRows()) {
         if (std::ranges::find(row.protocols, protocol) != row.protocols.end()) return &row;

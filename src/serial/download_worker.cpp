@@ -9,8 +9,8 @@
 namespace kelvo {
 
 Bytes PadImage(std::span<const std::uint8_t> image) {
-    Bytes padded((image.size() + 3) / 4 * 4, 0xFF);
-    std::copy(image.begin(), image.end(), padded.begin());
+    Bytes padded(image.begin(), image.end());
+    padded.resize((image.size() + 3) / 4 * 4, 0xFF);
     return padded;
 }
 

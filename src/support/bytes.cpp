@@ -30,31 +30,9 @@ void ByteWriter::Raw(std::span<const std::uint8_t> data) { out_->insert(out_->en
 
 void ByteWriter::Raw(std::string_view data) { out_->insert(out_->end(), data.begin(), data.end()); }
 
-void ByteReader::Require(std::size_t count, std::string_view what) const {
-    if (count > remaining()) {
-        throw FormatError("unexpected end of data at byte " + std::to_string(pos_) + " while reading " +
-                          std::string(what) + " (" + std::to_string(count) + " bytes needed, " +
-                          std::to_string(remaining()) + " left)");
-    }
-}
-
-std::uint8_t ByteReader::U8() {
-    Require(1, "a byte");
-    return data_[pos_++];
-}
-
-std::uint16_t ByteReader::U16LE() {
-    Require(2, "a 16-bit value");
-    std::uint16_t v = static_cast<std::uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
-    pos_ += 2;
-    return v;
-}
-
-std::uint32_t ByteReader::U32LE() {
-    Require(4, "a 32-bit value");
-    std::uint32_t lo = U16LE();
-    std::uint32_t hi = U16LE();
-    return lo | (hi << 16);
+void ByteReader::ThrowShort(std::size_t count, std::string_view what) const {
+    throw FormatError("unexpected end of data at byte " + std::to_string(pos_) + " while reading " + std::string(what) +
+                      " (" + std::to_string(count) + " bytes needed, " + std::to_string(remaining()) + " left)");
 }
 
 std::uint16_t ByteReader::U16BE() {

@@ -39,22 +39,41 @@ class ByteReader {
 public:
     explicit ByteReader(std::span<const std::uint8_t> data) : data_(data) {}
 
-    std::uint8_t U8();
-    std::uint16_t U16LE();
-    std::uint32_t U32LE();
+    // The little-endian reads are inline: a project file is read a byte at a time.
+    std::uint8_t U8() {
+        Require(1, "a byte");
+        return data_[pos_++];
+    }
+    std::uint16_t U16LE() {
+        Require(2, "a 16-bit value");
+        const auto v = static_cast<std::uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+        pos_ += 2;
+        return v;
+    }
+    std::uint32_t U32LE() {
+        Require(4, "a 32-bit value");
+        const std::uint32_t v = data_[pos_] | (data_[pos_ + 1] << 8) | (data_[pos_ + 2] << 16) |
+                                (static_cast<std::uint32_t>(data_[pos_ + 3]) << 24);
+        pos_ += 4;
+        return v;
+    }
     std::uint16_t U16BE();
     std::uint32_t U32BE();
     std::span<const std::uint8_t> Raw(std::size_t count);
     std::string String(std::size_t count);
     void Skip(std::size_t count);
     // Raises unless `count` more bytes are there; guards allocations driven by counts in the input.
-    void Require(std::size_t count, std::string_view what) const;
+    void Require(std::size_t count, std::string_view what) const {
+        if (count > remaining()) ThrowShort(count, what);
+    }
 
     std::size_t position() const { return pos_; }
     std::size_t remaining() const { return data_.size() - pos_; }
     bool AtEnd() const { return pos_ == data_.size(); }
 
 private:
+    [[noreturn]] void ThrowShort(std::size_t count, std::string_view what) const;
+
     std::span<const std::uint8_t> data_;
     std::size_t pos_ = 0;
 };
