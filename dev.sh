@@ -78,8 +78,10 @@ fuzz() {
         mkdir -p "$corpus"
         [ -d "fuzz/seeds/$name" ] && cp -n fuzz/seeds/"$name"/* "$corpus"/ 2>/dev/null || true
         log "fuzz $name"
+        mkdir -p build-fuzz/artifacts
         "$t" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-            "$corpus" 2>&1 | tail -n 12
+            -artifact_prefix=build-fuzz/artifacts/ \
+            "$corpus" 2>&1 | tail -n 40
     done
 }
 

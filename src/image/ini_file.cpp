@@ -7,6 +7,8 @@
 namespace kelvo {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view Trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -58,8 +60,13 @@ IniFile IniFile::Parse(std::span<const std::uint8_t> bytes) {
 }
 
 IniFile IniFile::Parse(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     IniFile ini;
+    // A byte-order mark is no part of the first line, but writing the file back keeps it, so that
+    // reading the written text gives the same lines again.
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+        ini.byteOrderMark_ = true;
+    }
     std::string section;
     while (!text.empty()) {
         const auto nl = text.find('\n');
@@ -112,7 +119,7 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
 }
 
 std::string IniFile::Text() const {
-    std::string out;
+    std::string out(byteOrderMark_ ? kByteOrderMark : std::string_view());
     for (const Line& line : lines_) out += line.text + "\r\n";
     return out;
 }

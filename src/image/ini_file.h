@@ -37,6 +37,7 @@ private:
     std::optional<std::size_t> FindKey(std::string_view section, std::string_view key) const;
 
     std::vector<Line> lines_;
+    bool byteOrderMark_ = false;
 };
 
 }  // namespace kelvo

@@ -42,5 +42,15 @@ TEST(IniFile, WritingReplacesOrAddsAndKeepsTheRest) {
     EXPECT_EQ(IniFile::Parse(ini.Text()).Get("fresh", "k"), "v");
 }
 
+TEST(IniFile, WrittenTextReadsBackTheSameWithAByteOrderMark) {
+    // Found by fuzzing: a second mark at the start hid a section header until the first mark
+    // was dropped on writing.
+    IniFile ini = IniFile::Parse("\xEF\xBB\xBF\xEF\xBB\xBF[default]\r]\r\nPTC=\r");
+    ini.Set("default", "PTC", "driver.dll");
+    EXPECT_TRUE(ini.Text().starts_with("\xEF\xBB\xBF\xEF\xBB\xBF[default]"));
+    EXPECT_EQ(IniFile::Parse(ini.Text()).Get("default", "PTC"), "driver.dll");
+    EXPECT_EQ(IniFile::Parse("\xEF\xBB\xBF[a]\nk=1\n").Get("a", "k"), "1");
+}
+
 }  // namespace
 }  // namespace kelvo
