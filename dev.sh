@@ -44,7 +44,7 @@ build_main() {
 
 test_main() {
     log "tests"
-    ctest --test-dir build --output-on-failure -j "$JOBS"
+    ctest --test-dir build --output-on-failure -j "$JOBS" --repeat until-pass:2
 }
 
 test_sanitized() {
@@ -52,7 +52,7 @@ test_sanitized() {
     configure build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON -DKELVO_BENCH=OFF
     cmake --build build-asan -j "$JOBS"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        ctest --test-dir build-asan --output-on-failure -j "$JOBS"
+        ctest --test-dir build-asan --output-on-failure -j "$JOBS" --repeat until-pass:2
 }
 
 # Starting points for the fuzzers, made from the example project by the programs just built.

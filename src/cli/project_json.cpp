@@ -5,6 +5,8 @@
 #include "cli/json_field_writer.h"
 #include "elements/element_registry.h"
 #include "project/settings_fields.h"
+#include "support/archive.h"
+#include "support/format_error.h"
 
 namespace kelvo {
 namespace {
@@ -54,6 +56,22 @@ void SectionFromJson(const nlohmann::json& root, const char* key, Visit visit) {
     reader.RejectUnknownKeys();
 }
 
+// The element's record must read back: the file reader's checks (a bar direction, a key number,
+// a picture's sizes) are the ones a JSON element passes too, so from-json never writes a project
+// that will not open.
+void CheckAsStored(const CBase& element, int protocol, const std::string& path) {
+    try {
+        ArchiveWriter writer;
+        element.Store(writer);
+        ArchiveReader reader(writer.bytes(), nullptr);
+        CreateElement(element.ClassName(), protocol)->Load(reader);
+    } catch (const FormatError& e) {
+        throw JsonError(path, e.what());
+    } catch (const std::logic_error& e) {
+        throw JsonError(path, e.what());
+    }
+}
+
 std::unique_ptr<CBase> ElementFromJson(const nlohmann::json& json, int protocol, const std::string& path) {
     if (!json.is_object()) throw JsonError(path, "expected an object");
     const auto& cls = Member(json, "class", path);
@@ -61,8 +79,13 @@ std::unique_ptr<CBase> ElementFromJson(const nlohmann::json& json, int protocol,
     auto element = CreateElement(cls.get<std::string>(), protocol);
     if (!element) throw JsonError(path + ".class", "unknown element class \"" + cls.get<std::string>() + "\"");
     JsonFieldReader reader(json, path);
-    element->VisitFields(reader);
+    try {
+        element->VisitFields(reader);
+    } catch (const FormatError& e) {  // a kind's own check of what it was given
+        throw JsonError(path, e.what());
+    }
     reader.RejectUnknownKeys({"class"});
+    CheckAsStored(*element, protocol, path);
     element->Place(DotsToPixels(element->x), DotsToPixels(element->y));
     return element;
 }

@@ -73,6 +73,28 @@ TEST(ProjectJsonTest, FaultsNameTheirJsonPath) {
     }
 }
 
+TEST(ProjectJsonTest, ElementsTheFileReaderWouldRefuseAreRefused) {
+    struct Case {
+        const char* element;
+    };
+    const Case cases[] = {
+        {R"({"class": "CBar", "direction": 9})"},
+        {R"({"class": "CLight", "symbol": 5})"},
+        {R"({"class": "CFunction", "symbol": 40})"},
+        {R"({"class": "CChars", "x": 100000})"},
+        {R"({"class": "CDoVuzaPic", "pixels": "ff"})"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string(R"({"protocol": 3, "screens": [{"number": 1, "elements": [)") + c.element + "]}]}";
+        try {
+            ProjectFromJson(json::parse(text));
+            ADD_FAILURE() << c.element;
+        } catch (const JsonError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("screens[0].elements[0]", 0), 0u) << e.what();
+        }
+    }
+}
+
 TEST(ProjectJsonTest, EveryElementRefusesUnknownKeysAndWrongTypes) {
     auto project = testing::SampleProject(3, 1);
     auto form = ProjectToJson(*project);
