@@ -52,6 +52,8 @@ struct BuildState {
 
 // The first screen (by list position) that holds more elements than its entry can count.
 const CMainView* FindOverfullScreen(const CProject& project);
+// The first screen with an element whose position does not fit the record's position bytes.
+const CMainView* FindScreenWithElementOffPanel(const CProject& project);
 
 void RunEncodingPass(BuildState& state);
 // False when a font file could not be opened (the user has been told).

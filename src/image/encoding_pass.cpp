@@ -37,6 +37,16 @@ const CMainView* FindOverfullScreen(const CProject& project) {
     return nullptr;
 }
 
+const CMainView* FindScreenWithElementOffPanel(const CProject& project) {
+    auto off = [](std::int32_t v) { return v < 0 || v > image_format::kMaxPosition; };
+    for (const auto& screen : project.screens) {
+        for (const auto& e : screen->elements) {
+            if (off(e->x) || off(e->y)) return screen.get();
+        }
+    }
+    return nullptr;
+}
+
 void RunEncodingPass(BuildState& state) {
     CProject& project = state.project;
     CompileContext ctx{project.Context(), state.flags};

@@ -38,6 +38,12 @@ ImageBuildResult BuildDownloadImage(CProject& project, const ImageBuildInputs& i
         return Failed(ImageBuildStatus::TooManyElements);
     }
 
+    if (const CMainView* screen = FindScreenWithElementOffPanel(project)) {
+        prompter.Message(image_messages::ElementOffPanel(screen->number), image_messages::kBuildCaption,
+                         MessageIcon::Error);
+        return Failed(ImageBuildStatus::ElementOffPanel);
+    }
+
     BuildState state(project, prompter);
     RunEncodingPass(state);
     if (state.tables.singleByteChars.size() > image_format::kMaxSingleByteGlyphs) {

@@ -34,6 +34,7 @@ enum class ImageBuildStatus {
     DriverRecordMissing, // no driver file or no record for the protocol
     CapacityExceeded,    // longer than 0x7fff bytes
     TooManySingleByteChars,  // more one-byte glyphs than a text byte can index
+    ElementOffPanel,         // an element's position does not fit its record
     CancelledAtRawData,  // the user chose to cancel at the raw-data question
 };
 

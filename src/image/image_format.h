@@ -10,6 +10,8 @@ inline constexpr std::size_t kHeaderSize = 48;
 inline constexpr std::size_t kMaxImageSize = 0x7fff;
 // Encoded texts keep one-byte glyph indices below 0x80.
 inline constexpr std::size_t kMaxSingleByteGlyphs = 0x80;
+// A record holds an element's position in one byte each.
+inline constexpr std::int32_t kMaxPosition = 0xFF;
 inline constexpr std::size_t kGlyph16Size = 32;
 inline constexpr std::size_t kGlyph8Size = 16;
 inline constexpr std::size_t kIndicatorGlyphCount = 4;

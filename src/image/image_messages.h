@@ -17,6 +17,10 @@ inline std::string FileMissing(std::string_view path) { return "文件" + std::s
 inline std::string FileFaulty(std::string_view name) { return "文件" + std::string(name) + "出错!!!"; }
 // A one-byte glyph index of 0x80 or more would read as the start of a two-byte reference.
 inline constexpr std::string_view kTooManySingleByteChars = "单字节字符超过128种，无法下载！";
+// A record keeps x and y in one byte each; such an element would show somewhere else.
+inline std::string ElementOffPanel(unsigned screenNumber) {
+    return "画面" + std::to_string(screenNumber) + "有元件位置超出屏幕，无法下载！";
+}
 // The screen table counts elements in one byte; a fuller screen cannot be sent.
 inline std::string TooManyElements(unsigned screenNumber) {
     return "画面" + std::to_string(screenNumber) + "的元件超过255个，无法下载！";

@@ -385,6 +385,22 @@ TEST(ImageBuilds, AScreenWithMoreElementsThanItsEntryCountsIsRefused) {
     EXPECT_TRUE(Build(*p).built());
 }
 
+TEST(ImageBuilds, AnElementWhosePositionDoesNotFitItsRecordIsRefused) {
+    for (const auto& [x, y, built] : {std::tuple{255, 255, true}, {256, 0, false}, {0, 4096, false}, {-1, 0, false}}) {
+        auto p = NewProject();
+        p->screens[0]->number = 7;
+        AddText(*p->screens[0], "A");
+        p->screens[0]->elements[0]->x = x;
+        p->screens[0]->elements[0]->y = y;
+        RecordingPrompter prompter;
+        const ImageBuildResult r = Build(*p, prompter);
+        EXPECT_EQ(r.built(), built) << x << "," << y;
+        if (!built) {
+            EXPECT_EQ(prompter.Texts(), std::vector<std::string>{image_messages::ElementOffPanel(7)});
+        }
+    }
+}
+
 TEST(ImageBuilds, MoreOneByteCharactersThanATextByteCanIndexAreRefused) {
     auto p = NewProject();
     // 128 distinct one-byte characters still fit: indices 0 to 0x7F.
