@@ -63,6 +63,15 @@ seed_corpora() {
     build/bin/kelvo-cli from-json examples/demo.json -o "$c/fuzz_project_file/demo.wsw"
 }
 
+# The download runs on a worker thread; its tests run once more under ThreadSanitizer.
+test_threads() {
+    log "download tests under ThreadSanitizer"
+    configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DKELVO_TSAN=ON -DKELVO_BENCH=OFF
+    cmake --build build-tsan -j "$JOBS" --target kelvo_serial_tests kelvo_cli_tests kelvo-panel
+    TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$JOBS" \
+        --repeat until-pass:2 -R 'Download|Serial|Cancel|Panel|Pty|Port|Frame|Worker'
+}
+
 fuzz() {
     log "fuzzing (${FUZZ_SECONDS}s per target)"
     seed_corpora
@@ -92,6 +101,6 @@ run() {
 
 case "${1:-}" in
     run) install_packages; run ;;
-    test) install_packages; build_main; test_main; test_sanitized; fuzz; log "all tests passed" ;;
+    test) install_packages; build_main; test_main; test_sanitized; test_threads; fuzz; log "all tests passed" ;;
     *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
