@@ -7,6 +7,16 @@ BIN=build/bin
 OUT=build/demo
 mkdir -p "$OUT"
 
+cat <<'TEXT'
+Kelvo editor - what this build can do (the editor window comes later):
+  kelvo-cli new | info | to-json | from-json | import-old   projects and their JSON form
+  kelvo-cli compile | inspect                              the panel's download image
+  kelvo-cli ports | download                               sending it over a serial line
+  kelvo-panel                                              a virtual panel on a pseudo-terminal
+Programs and data files are in build/bin. The example project goes the whole way now:
+
+TEXT
+
 echo "== 1. The example project (examples/demo.json) saved as a project file"
 "$BIN/kelvo-cli" from-json examples/demo.json -o "$OUT/demo.wsw"
 "$BIN/kelvo-cli" info "$OUT/demo.wsw"
