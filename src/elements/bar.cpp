@@ -12,11 +12,7 @@ constexpr int kBarReserved = 99;
 
 CBar::CBar(int protocol, std::int32_t defaultFullScale, Point canvasPoint)
     : CBarTide(ElementKind::Bar, protocol, defaultFullScale) {
-    width = 16;
-    subAddress = 0;
-    x = PixelsToDots(canvasPoint.x);
-    y = PixelsToDots(canvasPoint.y);
-    Place(canvasPoint.x, canvasPoint.y);
+    StartNewGraph(16, canvasPoint);
 }
 
 CBar::CBar(int protocol) : CBar(protocol, DefaultFullScale(protocol), Point{}) {}

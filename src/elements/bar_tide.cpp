@@ -127,6 +127,14 @@ void CBarTide::BuildCompiled(CompileContext& ctx) {
     PutU32BE(compiled, 15, static_cast<std::uint32_t>(zeroScale));
 }
 
+void CBarTide::StartNewGraph(std::uint8_t graphWidth, Point canvasPoint) {
+    width = graphWidth;
+    subAddress = 0;
+    x = PixelsToDots(canvasPoint.x);
+    y = PixelsToDots(canvasPoint.y);
+    Place(canvasPoint.x, canvasPoint.y);
+}
+
 bool CBarTide::FixScales() { return FixLimitOrder(fullScale, zeroScale, signedValue != 0); }
 
 std::int32_t DefaultFullScale(const ProtocolContext& ctx) {

@@ -36,6 +36,9 @@ protected:
     CBarTide(ElementKind kind, int protocol, std::int32_t defaultFullScale);
     CBarTide(const CBarTide&) = default;
     CBarTide& operator=(const CBarTide&) = default;
+    // What a new graph of `graphWidth` dots does at a canvas point (called by the kinds'
+    // constructors, where Place is their own).
+    void StartNewGraph(std::uint8_t graphWidth, Point canvasPoint);
 
     // x and y, then every field of the shared record part.
     void VisitCommonFields(FieldVisitor& visitor);

@@ -10,11 +10,7 @@ constexpr int kTideReserved = 99;
 
 CTide::CTide(int protocol, std::int32_t defaultFullScale, Point canvasPoint)
     : CBarTide(ElementKind::Trend, protocol, defaultFullScale) {
-    width = 96;
-    subAddress = 0;
-    x = PixelsToDots(canvasPoint.x);
-    y = PixelsToDots(canvasPoint.y);
-    Place(canvasPoint.x, canvasPoint.y);
+    StartNewGraph(96, canvasPoint);
 }
 
 CTide::CTide(int protocol) : CTide(protocol, DefaultFullScale(protocol), Point{}) {}
