@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/format_error.h"
+#include "fixtures/number_field_map.h"
 
 namespace kelvo {
 namespace {
@@ -37,34 +38,6 @@ Bytes Compile(CFunction& key, int protocol) {
     CompileFlags flags;
     return Compile(key, p.ctx, flags);
 }
-
-// Reads every visited field into a map, or writes the map back: what the JSON form does.
-class FieldMap : public FieldVisitor {
-public:
-    void Field(std::string_view n, std::uint8_t& v) override { Do(n, v); }
-    void Field(std::string_view n, std::int8_t& v) override { Do(n, v); }
-    void Field(std::string_view n, std::uint16_t& v) override { Do(n, v); }
-    void Field(std::string_view n, std::int16_t& v) override { Do(n, v); }
-    void Field(std::string_view n, std::uint32_t& v) override { Do(n, v); }
-    void Field(std::string_view n, std::int32_t& v) override { Do(n, v); }
-    void Text(std::string_view n, std::string&) override { ADD_FAILURE() << n; }
-    void TextList(std::string_view n, std::vector<std::string>&) override { ADD_FAILURE() << n; }
-    void Blob(std::string_view n, Bytes&) override { ADD_FAILURE() << n; }
-    void Records(std::string_view n, const RecordList&) override { ADD_FAILURE() << n; }
-
-    bool writing = false;
-    std::map<std::string, std::int64_t, std::less<>> values;
-
-private:
-    template <class T>
-    void Do(std::string_view name, T& v) {
-        if (writing) {
-            v = static_cast<T>(values.at(std::string(name)));
-        } else {
-            EXPECT_TRUE(values.emplace(std::string(name), v).second) << "visited twice: " << name;
-        }
-    }
-};
 
 ClassFactory KeyFactory() {
     return [](std::string_view name) -> std::unique_ptr<CObject> {
@@ -386,7 +359,7 @@ TEST(CFunctionTest, StoreLoadStoreIsByteExact) {
 
 TEST(CFunctionTest, VisitedFieldsDetermineTheRecord) {
     CFunction source = SampleKey();
-    FieldMap fields;
+    testing::NumberFieldMap fields;
     source.VisitFields(fields);
     EXPECT_EQ(fields.values.size(), 23u);
     EXPECT_EQ(fields.values.count("formatHex"), 0u) << "not stored";

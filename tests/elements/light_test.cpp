@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/format_error.h"
+#include "fixtures/number_field_map.h"
 
 namespace kelvo {
 namespace {
@@ -31,34 +32,6 @@ Bytes Compile(CBase& element, const ProtocolContext& ctx) {
     element.BuildCompiled(cc);
     return element.compiled;
 }
-
-// Reads every visited field into a map, or writes the map back: what the JSON form does.
-class FieldMap : public FieldVisitor {
-public:
-    void Field(std::string_view n, std::uint8_t& v) override { Do(n, v); }
-    void Field(std::string_view n, std::int8_t& v) override { Do(n, v); }
-    void Field(std::string_view n, std::uint16_t& v) override { Do(n, v); }
-    void Field(std::string_view n, std::int16_t& v) override { Do(n, v); }
-    void Field(std::string_view n, std::uint32_t& v) override { Do(n, v); }
-    void Field(std::string_view n, std::int32_t& v) override { Do(n, v); }
-    void Text(std::string_view n, std::string&) override { ADD_FAILURE() << n; }
-    void TextList(std::string_view n, std::vector<std::string>&) override { ADD_FAILURE() << n; }
-    void Blob(std::string_view n, Bytes&) override { ADD_FAILURE() << n; }
-    void Records(std::string_view n, const RecordList&) override { ADD_FAILURE() << n; }
-
-    bool writing = false;
-    std::map<std::string, std::int64_t, std::less<>> values;
-
-private:
-    template <class T>
-    void Do(std::string_view name, T& v) {
-        if (writing) {
-            v = static_cast<T>(values.at(std::string(name)));
-        } else {
-            EXPECT_TRUE(values.emplace(std::string(name), v).second) << "visited twice: " << name;
-        }
-    }
-};
 
 ClassFactory LightFactory() {
     return [](std::string_view name) -> std::unique_ptr<CObject> {
@@ -240,7 +213,7 @@ TEST(CLightTest, StoreLoadStoreIsByteExact) {
 
 TEST(CLightTest, VisitedFieldsDetermineTheRecord) {
     CLight source = SampleLight();
-    FieldMap fields;
+    testing::NumberFieldMap fields;
     source.VisitFields(fields);
     EXPECT_EQ(fields.values.size(), 13u);
     EXPECT_EQ(fields.values.at("namedRegisterCode"), 0x0405);

@@ -8,6 +8,7 @@
 
 #include "elements/bar.h"
 #include "support/format_error.h"
+#include "fixtures/number_field_map.h"
 
 namespace kelvo {
 namespace {
@@ -37,35 +38,6 @@ Bytes Stored(const CBase& element) {
     element.Store(w);
     return w.Take();
 }
-
-// Copies fields from one element to another through the field visitor alone, as the JSON form does.
-class FieldCopier : public FieldVisitor {
-public:
-    bool writing = false;
-    std::map<std::string, std::int64_t, std::less<>> values;
-
-    void Field(std::string_view n, std::uint8_t& v) override { Take(n, v); }
-    void Field(std::string_view n, std::int8_t& v) override { Take(n, v); }
-    void Field(std::string_view n, std::uint16_t& v) override { Take(n, v); }
-    void Field(std::string_view n, std::int16_t& v) override { Take(n, v); }
-    void Field(std::string_view n, std::uint32_t& v) override { Take(n, v); }
-    void Field(std::string_view n, std::int32_t& v) override { Take(n, v); }
-    void Text(std::string_view, std::string&) override { ADD_FAILURE() << "a graph has no text"; }
-    void TextList(std::string_view, std::vector<std::string>&) override { ADD_FAILURE(); }
-    void Blob(std::string_view, Bytes&) override { ADD_FAILURE(); }
-    void Records(std::string_view, const RecordList&) override { ADD_FAILURE(); }
-
-private:
-    template <class T>
-    void Take(std::string_view name, T& v) {
-        if (writing) {
-            v = static_cast<T>(values.at(std::string(name)));
-        } else {
-            EXPECT_FALSE(values.contains(name)) << "visited twice: " << name;
-            values[std::string(name)] = v;
-        }
-    }
-};
 
 // A trend with a value other than the default in every stored field.
 CTide SampleTide(const ProtocolContext& ctx) {
@@ -223,7 +195,7 @@ TEST(CTideTest, VisitedFieldsDetermineTheRecord) {
     const ProtocolProfile profile = WordAreas({"4x", "3x"});
     CTide source = SampleTide(ProtocolContext{3, profile});
     CTide target(ProtocolContext{1, profile});
-    FieldCopier copier;
+    testing::NumberFieldMap copier;
     source.VisitFields(copier);
     EXPECT_FALSE(copier.values.contains("trendIndex"));
     copier.writing = true;
