@@ -8,6 +8,7 @@
 
 #include "support/format_error.h"
 #include "fixtures/number_field_map.h"
+#include "fixtures/element_records.h"
 
 namespace kelvo {
 namespace {
@@ -36,13 +37,6 @@ Bytes Compile(CBarTide& element, const ProtocolContext& ctx) {
     return Compile(element, ctx, flags);
 }
 
-ClassFactory BarFactory() {
-    return [](std::string_view name) -> std::unique_ptr<CObject> {
-        if (name == "CBar") return std::make_unique<CBar>(3, Point{});
-        return nullptr;
-    };
-}
-
 // A bar with a value other than the default in every stored field.
 CBar SampleBar(const ProtocolContext& ctx) {
     CBar bar(ctx);
@@ -65,12 +59,6 @@ CBar SampleBar(const ProtocolContext& ctx) {
     bar.lastDirection = CBar::kRight;
     bar.subAddress = 3;
     return bar;
-}
-
-Bytes Stored(const CBase& element) {
-    ArchiveWriter w;
-    element.Store(w);
-    return w.Take();
 }
 
 // ---- construction ----
@@ -208,9 +196,9 @@ TEST(CBarTest, LoadedLyingBarTurnsFromItsStoredDirection) {
     const ProtocolProfile profile = WordAreas({"4x"});
     CBar lying(ProtocolContext{3, profile});
     lying.TurnTo(CBar::kLeft);
-    const Bytes bytes = Stored(lying);
+    const Bytes bytes = testing::StoredRecord(lying);
     CBar bar(ProtocolContext{3, profile});
-    ArchiveReader r(bytes, BarFactory());
+    ArchiveReader r(bytes, testing::FactoryOf<CBar>(3));
     bar.Load(r);
     EXPECT_FALSE(bar.TurnTo(CBar::kRight));
     EXPECT_EQ(bar.width, 48);
@@ -282,7 +270,7 @@ Bytes SampleRecord(bool withNamedFields) {
 
 TEST(CBarTest, StoresTheNewestRecord) {
     const ProtocolProfile profile = WordAreas({"4x", "3x"});
-    EXPECT_EQ(Stored(SampleBar(ProtocolContext{3, profile})), SampleRecord(true));
+    EXPECT_EQ(testing::StoredRecord(SampleBar(ProtocolContext{3, profile})), SampleRecord(true));
 }
 
 TEST(CBarTest, LoadsEachFileVersion) {
@@ -291,7 +279,7 @@ TEST(CBarTest, LoadsEachFileVersion) {
     for (int version : {1, 10, 11, 12, 13}) {
         const bool named = version > 10;
         const Bytes bytes = SampleRecord(named);
-        ArchiveReader r(bytes, BarFactory());
+        ArchiveReader r(bytes, testing::FactoryOf<CBar>(3));
         r.setFormatVersion(version);
         CBar bar(ctx);
         bar.Load(r);
@@ -323,7 +311,7 @@ TEST(CBarTest, StoreLoadStoreThroughTheArchive) {
     const CBar bar = SampleBar(ProtocolContext{3, profile});
     ArchiveWriter first;
     first.Object(bar);
-    ArchiveReader r(first.bytes(), BarFactory());
+    ArchiveReader r(first.bytes(), testing::FactoryOf<CBar>(3));
     const auto loaded = r.ObjectOf<CBar>("bar graph");
     ArchiveWriter second;
     second.Object(*loaded);
@@ -335,13 +323,13 @@ TEST(CBarTest, BadRecordsAreRefused) {
     const ProtocolProfile profile = WordAreas({"4x"});
     for (std::size_t size = 0; size < whole.size(); ++size) {
         const Bytes cut(whole.begin(), whole.begin() + static_cast<long>(size));
-        ArchiveReader r(cut, BarFactory());
+        ArchiveReader r(cut, testing::FactoryOf<CBar>(3));
         CBar bar(ProtocolContext{3, profile});
         EXPECT_THROW(bar.Load(r), FormatError) << size;
     }
     Bytes badDirection = whole;
     badDirection[30] = 4;  // the direction byte
-    ArchiveReader r(badDirection, BarFactory());
+    ArchiveReader r(badDirection, testing::FactoryOf<CBar>(3));
     CBar bar(ProtocolContext{3, profile});
     EXPECT_THROW(bar.Load(r), FormatError);
 }
@@ -355,7 +343,7 @@ TEST(CBarTest, VisitedFieldsDetermineTheRecord) {
     EXPECT_FALSE(copier.values.contains("lastDirection"));
     copier.writing = true;
     target.VisitFields(copier);
-    EXPECT_EQ(Stored(target), Stored(source));
+    EXPECT_EQ(testing::StoredRecord(target), testing::StoredRecord(source));
     EXPECT_EQ(target.lastDirection, CBar::kRight);
 }
 
@@ -378,7 +366,7 @@ TEST(CBarTest, CopyTakesTheFieldsButNotTheRecord) {
     EXPECT_EQ(copy->doubleSize, 1);
     EXPECT_EQ(copy->inverse, 1);
     EXPECT_EQ(copy->lastDirection, CBar::kRight);
-    EXPECT_EQ(Stored(*copy), Stored(bar));
+    EXPECT_EQ(testing::StoredRecord(*copy), testing::StoredRecord(bar));
 }
 
 // ---- rules of the property page ----

@@ -8,6 +8,7 @@
 
 #include "support/format_error.h"
 #include "support/gbk.h"
+#include "fixtures/element_records.h"
 
 namespace kelvo {
 namespace {
@@ -152,19 +153,12 @@ Bytes TextRecord(std::int32_t x, std::int32_t y, std::uint8_t doubleSize, std::u
     return b;
 }
 
-ClassFactory TextFactory() {
-    return [](std::string_view name) -> std::unique_ptr<CObject> {
-        if (name == "CChars") return std::make_unique<CChars>(1);
-        return nullptr;
-    };
-}
-
 TEST(CCharsTest, FileRecordIsTheSameInEveryVersion) {
     const Bytes record = TextRecord(4, 20, 1, 1, "A" + kZhong);
     Bytes tagged{0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00, 'C', 'C', 'h', 'a', 'r', 's'};
     tagged.insert(tagged.end(), record.begin(), record.end());
     for (int version : {1, 10, 11, 12, 13}) {
-        ArchiveReader r(tagged, TextFactory());
+        ArchiveReader r(tagged, testing::FactoryOf<CChars>(1));
         r.setFormatVersion(version);
         auto e = r.ObjectOf<CChars>("text element");
         EXPECT_TRUE(r.AtEnd()) << version;

@@ -3,6 +3,7 @@
 
 #include "elements/dynamic.h"
 #include "support/format_error.h"
+#include "fixtures/element_records.h"
 
 namespace kelvo {
 namespace {
@@ -33,12 +34,6 @@ CDynamic LoadRecord(const Bytes& record, int version) {
     e.Load(reader);
     EXPECT_TRUE(reader.AtEnd()) << "version " << version << " left " << reader.remaining() << " bytes";
     return e;
-}
-
-Bytes StoreRecord(const CDynamic& e) {
-    ArchiveWriter writer;
-    e.Store(writer);
-    return writer.bytes();
 }
 
 void ExpectCommonPart(const CDynamic& e) {
@@ -91,7 +86,7 @@ TEST(CDynamicFileTest, EachVersionReadsItsFields) {
 
 TEST(CDynamicFileTest, StoreWritesTheNewestLayoutWithThePaddedTexts) {
     const CDynamic e = LoadRecord(Join({kCommonPart, kReserved}), 10);
-    const Bytes stored = StoreRecord(e);
+    const Bytes stored = testing::StoredRecord(e);
     Bytes texts64 = {64, 0, 1, 'A', 0, 2, 'B', 'C'};
     texts64.insert(texts64.end(), 61, 0);
     const Bytes expected = Join({Bytes(kCommonPart.begin(), kCommonPart.begin() + 17), texts64,
@@ -99,13 +94,13 @@ TEST(CDynamicFileTest, StoreWritesTheNewestLayoutWithThePaddedTexts) {
     EXPECT_EQ(stored, expected);
 
     // store -> load -> store is exact
-    EXPECT_EQ(StoreRecord(LoadRecord(stored, 13)), stored);
+    EXPECT_EQ(testing::StoredRecord(LoadRecord(stored, 13)), stored);
 }
 
 TEST(CDynamicFileTest, SignedMarkSurvivesInTheFirstReservedByte) {
     CDynamic e(3, Point{0, 0}, "x");
     e.signedValue = 1;
-    const Bytes stored = StoreRecord(e);
+    const Bytes stored = testing::StoredRecord(e);
     EXPECT_EQ(stored[stored.size() - 99], 1);
     EXPECT_EQ(LoadRecord(stored, 13).signedValue, 1);
     // An older reader only skips the block, so older files read as unsigned.
@@ -129,7 +124,7 @@ TEST(CDynamicFileTest, RoundTripsThroughTheObjectArchive) {
     EXPECT_EQ(back->values, e.values);
     EXPECT_EQ(back->valueTexts, e.valueTexts);
     EXPECT_EQ(back->settable, 1);
-    EXPECT_EQ(StoreRecord(*back), StoreRecord(e));
+    EXPECT_EQ(testing::StoredRecord(*back), testing::StoredRecord(e));
 }
 
 TEST(CDynamicFileTest, BadRecordsAreFormatErrors) {

@@ -8,6 +8,7 @@
 
 #include "support/format_error.h"
 #include "fixtures/number_field_map.h"
+#include "fixtures/element_records.h"
 
 namespace kelvo {
 namespace {
@@ -39,21 +40,8 @@ Bytes Compile(CFunction& key, int protocol) {
     return Compile(key, p.ctx, flags);
 }
 
-ClassFactory KeyFactory() {
-    return [](std::string_view name) -> std::unique_ptr<CObject> {
-        if (name == "CFunction") return std::make_unique<CFunction>(0);
-        return nullptr;
-    };
-}
-
-Bytes Store(const CFunction& key) {
-    ArchiveWriter w;
-    key.Store(w);
-    return w.Take();
-}
-
 CFunction Load(const Bytes& record, int version) {
-    ArchiveReader r(record, KeyFactory());
+    ArchiveReader r(record, testing::FactoryOf<CFunction>(0));
     r.setFormatVersion(version);
     CFunction key(0);
     key.Load(r);
@@ -308,7 +296,7 @@ TEST(CFunctionTest, SetModeChoosesTheField) {
 }
 
 TEST(CFunctionTest, StoresTheNewestRecord) {
-    EXPECT_EQ(Store(SampleKey()), Concat({kCommonPart, kOwnFields, kNewerFields, Bytes(98, 0)}));
+    EXPECT_EQ(testing::StoredRecord(SampleKey()), Concat({kCommonPart, kOwnFields, kNewerFields, Bytes(98, 0)}));
 }
 
 TEST(CFunctionTest, LoadsEveryVersion) {
@@ -346,15 +334,15 @@ TEST(CFunctionTest, LoadsEveryVersion) {
 }
 
 TEST(CFunctionTest, StoreLoadStoreIsByteExact) {
-    const Bytes first = Store(SampleKey());
-    EXPECT_EQ(Store(Load(first, 13)), first);
+    const Bytes first = testing::StoredRecord(SampleKey());
+    EXPECT_EQ(testing::StoredRecord(Load(first, 13)), first);
 
     ArchiveWriter w;
     w.Object(SampleKey());
-    ArchiveReader r(w.bytes(), KeyFactory());
+    ArchiveReader r(w.bytes(), testing::FactoryOf<CFunction>(0));
     auto key = r.ObjectOf<CFunction>("element");
     ASSERT_NE(key, nullptr);
-    EXPECT_EQ(Store(*key), first);
+    EXPECT_EQ(testing::StoredRecord(*key), first);
 }
 
 TEST(CFunctionTest, VisitedFieldsDetermineTheRecord) {
@@ -367,19 +355,19 @@ TEST(CFunctionTest, VisitedFieldsDetermineTheRecord) {
     CFunction target(1);
     fields.writing = true;
     target.VisitFields(fields);
-    EXPECT_EQ(Store(target), Store(source));
+    EXPECT_EQ(testing::StoredRecord(target), testing::StoredRecord(source));
 }
 
 TEST(CFunctionTest, RejectsBadRecords) {
-    const Bytes whole = Store(SampleKey());
+    const Bytes whole = testing::StoredRecord(SampleKey());
     for (std::size_t cut : {std::size_t{3}, kCommonPart.size() + 4, whole.size() - 1}) {
-        ArchiveReader r(std::span(whole.data(), cut), KeyFactory());
+        ArchiveReader r(std::span(whole.data(), cut), testing::FactoryOf<CFunction>(0));
         CFunction key(0);
         EXPECT_THROW(key.Load(r), FormatError) << cut;
     }
     Bytes badKey = whole;
     badKey[12] = CFunction::kKeyCount;  // symbol: there are 20 keys
-    ArchiveReader r(badKey, KeyFactory());
+    ArchiveReader r(badKey, testing::FactoryOf<CFunction>(0));
     CFunction key(0);
     EXPECT_THROW(key.Load(r), FormatError);
 }
@@ -399,7 +387,7 @@ TEST(CFunctionTest, CopyKeepsEveryStoredFieldAndNoRecord) {
     EXPECT_EQ(copied->formatHex, 0);
     EXPECT_EQ(copied->rect, key.rect);
     EXPECT_FALSE(copied->HasCompiled());
-    EXPECT_EQ(Store(*copied), Store(key));
+    EXPECT_EQ(testing::StoredRecord(*copied), testing::StoredRecord(key));
 }
 
 TEST(CFunctionTest, SetValueRangeByAreaAndFormat) {

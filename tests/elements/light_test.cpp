@@ -7,6 +7,7 @@
 
 #include "support/format_error.h"
 #include "fixtures/number_field_map.h"
+#include "fixtures/element_records.h"
 
 namespace kelvo {
 namespace {
@@ -33,21 +34,8 @@ Bytes Compile(CBase& element, const ProtocolContext& ctx) {
     return element.compiled;
 }
 
-ClassFactory LightFactory() {
-    return [](std::string_view name) -> std::unique_ptr<CObject> {
-        if (name == "CLight") return std::make_unique<CLight>(0);
-        return nullptr;
-    };
-}
-
-Bytes Store(const CLight& light) {
-    ArchiveWriter w;
-    light.Store(w);
-    return w.Take();
-}
-
 CLight Load(const Bytes& record, int version) {
-    ArchiveReader r(record, LightFactory());
+    ArchiveReader r(record, testing::FactoryOf<CLight>(0));
     r.setFormatVersion(version);
     CLight light(0);
     light.Load(r);
@@ -176,7 +164,7 @@ TEST(CLightTest, PlaceCoversSixteenOrThirtyTwoDots) {
 }
 
 TEST(CLightTest, StoresTheNewestRecord) {
-    EXPECT_EQ(Store(SampleLight()), Concat({kCommonPart, {5}, kNewerFields, Bytes(50, 0)}));
+    EXPECT_EQ(testing::StoredRecord(SampleLight()), Concat({kCommonPart, {5}, kNewerFields, Bytes(50, 0)}));
 }
 
 TEST(CLightTest, LoadsEveryVersion) {
@@ -207,8 +195,8 @@ TEST(CLightTest, LoadsEveryVersion) {
 }
 
 TEST(CLightTest, StoreLoadStoreIsByteExact) {
-    const Bytes first = Store(SampleLight());
-    EXPECT_EQ(Store(Load(first, 13)), first);
+    const Bytes first = testing::StoredRecord(SampleLight());
+    EXPECT_EQ(testing::StoredRecord(Load(first, 13)), first);
 }
 
 TEST(CLightTest, VisitedFieldsDetermineTheRecord) {
@@ -221,28 +209,28 @@ TEST(CLightTest, VisitedFieldsDetermineTheRecord) {
     CLight target(31);
     fields.writing = true;
     target.VisitFields(fields);
-    EXPECT_EQ(Store(target), Store(source));
+    EXPECT_EQ(testing::StoredRecord(target), testing::StoredRecord(source));
 }
 
 TEST(CLightTest, RoundTripThroughObjectTags) {
     ArchiveWriter w;
     w.Object(SampleLight());
-    ArchiveReader r(w.bytes(), LightFactory());
+    ArchiveReader r(w.bytes(), testing::FactoryOf<CLight>(0));
     auto light = r.ObjectOf<CLight>("element");
     ASSERT_NE(light, nullptr);
-    EXPECT_EQ(Store(*light), Store(SampleLight()));
+    EXPECT_EQ(testing::StoredRecord(*light), testing::StoredRecord(SampleLight()));
 }
 
 TEST(CLightTest, RejectsBadRecords) {
-    const Bytes whole = Store(SampleLight());
+    const Bytes whole = testing::StoredRecord(SampleLight());
     for (std::size_t cut : {std::size_t{5}, kCommonPart.size(), whole.size() - 1}) {
-        ArchiveReader r(std::span(whole.data(), cut), LightFactory());
+        ArchiveReader r(std::span(whole.data(), cut), testing::FactoryOf<CLight>(0));
         CLight light(0);
         EXPECT_THROW(light.Load(r), FormatError) << cut;
     }
     Bytes badShape = whole;
     badShape[12] = 2;  // symbol: only round and square exist
-    ArchiveReader r(badShape, LightFactory());
+    ArchiveReader r(badShape, testing::FactoryOf<CLight>(0));
     CLight light(0);
     EXPECT_THROW(light.Load(r), FormatError);
 }
@@ -260,7 +248,7 @@ TEST(CLightTest, CopyTakesTheStoredFieldsAndNoRecord) {
     EXPECT_EQ(copied->Kind(), ElementKind::Light);
     EXPECT_EQ(copied->rect, light.rect);
     EXPECT_FALSE(copied->HasCompiled());
-    EXPECT_EQ(Store(*copied), Store(light));
+    EXPECT_EQ(testing::StoredRecord(*copied), testing::StoredRecord(light));
 }
 
 TEST(CLightTest, BitOffsetRangeFollowsTheRegisterWidth) {

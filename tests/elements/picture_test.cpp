@@ -9,6 +9,7 @@
 
 #include "support/format_error.h"
 #include "support/prompter.h"
+#include "fixtures/element_records.h"
 
 namespace kelvo {
 namespace {
@@ -184,13 +185,6 @@ Bytes PictureRecord(std::int32_t width, std::int32_t height, std::uint32_t sizeI
     return b;
 }
 
-ClassFactory PictureFactory() {
-    return [](std::string_view name) -> std::unique_ptr<CObject> {
-        if (name == "CDoVuzaPic") return std::make_unique<CDoVuzaPic>(1);
-        return nullptr;
-    };
-}
-
 TEST(CDoVuzaPicTest, FileRecordIsTheSameInEveryVersion) {
     Bytes pixels(40);
     for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7);
@@ -198,7 +192,7 @@ TEST(CDoVuzaPicTest, FileRecordIsTheSameInEveryVersion) {
     Bytes tagged{0xFF, 0xFF, 0x01, 0x00, 0x0A, 0x00, 'C', 'D', 'o', 'V', 'u', 'z', 'a', 'P', 'i', 'c'};
     tagged.insert(tagged.end(), record.begin(), record.end());
     for (int version : {1, 10, 11, 12, 13}) {
-        ArchiveReader r(tagged, PictureFactory());
+        ArchiveReader r(tagged, testing::FactoryOf<CDoVuzaPic>(1));
         r.setFormatVersion(version);
         auto e = r.ObjectOf<CDoVuzaPic>("picture");
         EXPECT_TRUE(r.AtEnd()) << version;

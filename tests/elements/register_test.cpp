@@ -8,6 +8,7 @@
 #include "protocols/protocol_profile.h"
 #include "support/format_error.h"
 #include "support/prompter.h"
+#include "fixtures/element_records.h"
 
 namespace kelvo {
 namespace {
@@ -37,19 +38,8 @@ std::int32_t I32At(const Bytes& record, std::size_t at) {
     return static_cast<std::int32_t>(std::uint32_t{GetU16BE(record, at)} << 16 | GetU16BE(record, at + 2));
 }
 
-Bytes Stored(const CRegister& r) {
-    ArchiveWriter w;
-    r.Store(w);
-    return w.Take();
-}
-
-std::unique_ptr<CObject> RegisterFactory(std::string_view name) {
-    if (name == "CRegister") return std::make_unique<CRegister>(3);
-    return nullptr;
-}
-
 void LoadFrom(CRegister& r, const Bytes& bytes, int version) {
-    ArchiveReader reader(bytes, RegisterFactory);
+    ArchiveReader reader(bytes, testing::FactoryOf<CRegister>(3));
     reader.setFormatVersion(version);
     r.Load(reader);
     EXPECT_TRUE(reader.AtEnd());
@@ -337,7 +327,7 @@ Bytes FullRecord(bool withVariables) {
 }
 
 TEST(CRegisterTest, FileRecordIsWrittenInTheNewestLayout) {
-    EXPECT_EQ(Stored(FullRegister()), FullRecord(true));
+    EXPECT_EQ(testing::StoredRecord(FullRegister()), FullRecord(true));
 }
 
 TEST(CRegisterTest, FileRecordOfEachVersion) {
@@ -345,7 +335,7 @@ TEST(CRegisterTest, FileRecordOfEachVersion) {
     for (int version : {11, 12, 13}) {
         CRegister r(3);
         LoadFrom(r, FullRecord(true), version);
-        EXPECT_EQ(Stored(r), Stored(full)) << version;
+        EXPECT_EQ(testing::StoredRecord(r), testing::StoredRecord(full)) << version;
         EXPECT_EQ(r.rect, (Rect{23, -4, 23 + 8 * 36, -4 + 72})) << version;  // x 10, y -2 in pixels
     }
     for (int version : {1, 10}) {
@@ -362,20 +352,20 @@ TEST(CRegisterTest, FileRecordOfEachVersion) {
 }
 
 TEST(CRegisterTest, StoreLoadStoreIsByteExact) {
-    const Bytes first = Stored(FullRegister());
+    const Bytes first = testing::StoredRecord(FullRegister());
     CRegister r(17);
     LoadFrom(r, first, 13);
-    EXPECT_EQ(Stored(r), first);
+    EXPECT_EQ(testing::StoredRecord(r), first);
 }
 
 TEST(CRegisterTest, RecordThroughTheObjectArchive) {
     ArchiveWriter w;
     w.Object(FullRegister());
-    ArchiveReader reader(w.bytes(), RegisterFactory);
+    ArchiveReader reader(w.bytes(), testing::FactoryOf<CRegister>(3));
     const auto r = reader.ObjectOf<CRegister>("CRegister");
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(reader.AtEnd());
-    EXPECT_EQ(Stored(*r), FullRecord(true));
+    EXPECT_EQ(testing::StoredRecord(*r), FullRecord(true));
 }
 
 TEST(CRegisterTest, TruncatedRecordsAreRefused) {
@@ -383,7 +373,7 @@ TEST(CRegisterTest, TruncatedRecordsAreRefused) {
         const Bytes whole = FullRecord(version > 10);
         for (std::size_t length : {std::size_t{0}, std::size_t{5}, std::size_t{30}, whole.size() - 1}) {
             CRegister r(3);
-            ArchiveReader reader(std::span<const std::uint8_t>(whole).first(length), RegisterFactory);
+            ArchiveReader reader(std::span<const std::uint8_t>(whole).first(length), testing::FactoryOf<CRegister>(3));
             reader.setFormatVersion(version);
             EXPECT_THROW(r.Load(reader), FormatError) << version << " " << length;
         }
@@ -400,7 +390,7 @@ TEST(CRegisterTest, CopyHasEveryFieldAndNoCompiledRecord) {
     const std::unique_ptr<CBase> copy = original.Clone();
     const auto* r = dynamic_cast<const CRegister*>(copy.get());
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(Stored(*r), Stored(original));
+    EXPECT_EQ(testing::StoredRecord(*r), testing::StoredRecord(original));
     EXPECT_EQ(r->rect, original.rect);
     EXPECT_EQ(r->kind, 2);
     EXPECT_FALSE(r->HasCompiled());

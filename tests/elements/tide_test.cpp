@@ -9,6 +9,7 @@
 #include "elements/bar.h"
 #include "support/format_error.h"
 #include "fixtures/number_field_map.h"
+#include "fixtures/element_records.h"
 
 namespace kelvo {
 namespace {
@@ -24,19 +25,6 @@ Bytes Compile(CBase& element, const ProtocolContext& ctx, CompileFlags& flags) {
     element.ComputeCompiledSize();
     element.BuildCompiled(compile);
     return element.compiled;
-}
-
-ClassFactory TideFactory() {
-    return [](std::string_view name) -> std::unique_ptr<CObject> {
-        if (name == "CTide") return std::make_unique<CTide>(3, Point{});
-        return nullptr;
-    };
-}
-
-Bytes Stored(const CBase& element) {
-    ArchiveWriter w;
-    element.Store(w);
-    return w.Take();
 }
 
 // A trend with a value other than the default in every stored field.
@@ -132,7 +120,7 @@ TEST(CTideTest, ScaleFixUpReportsRawDataCheck) {
 
 TEST(CTideTest, StoresTheNewestRecord) {
     const ProtocolProfile profile = WordAreas({"4x", "3x"});
-    EXPECT_EQ(Stored(SampleTide(ProtocolContext{3, profile})), SampleRecord(true));
+    EXPECT_EQ(testing::StoredRecord(SampleTide(ProtocolContext{3, profile})), SampleRecord(true));
 }
 
 TEST(CTideTest, LoadsEachFileVersion) {
@@ -141,7 +129,7 @@ TEST(CTideTest, LoadsEachFileVersion) {
     for (int version : {1, 10, 11, 12, 13}) {
         const bool named = version > 10;
         const Bytes bytes = SampleRecord(named);
-        ArchiveReader r(bytes, TideFactory());
+        ArchiveReader r(bytes, testing::FactoryOf<CTide>(3));
         r.setFormatVersion(version);
         CTide tide(ctx);
         tide.Load(r);
@@ -173,7 +161,7 @@ TEST(CTideTest, StoreLoadStoreThroughTheArchive) {
     const CTide tide = SampleTide(ProtocolContext{3, profile});
     ArchiveWriter first;
     first.Object(tide);
-    ArchiveReader r(first.bytes(), TideFactory());
+    ArchiveReader r(first.bytes(), testing::FactoryOf<CTide>(3));
     const auto loaded = r.ObjectOf<CTide>("trend graph");
     ArchiveWriter second;
     second.Object(*loaded);
@@ -185,7 +173,7 @@ TEST(CTideTest, TruncatedRecordsAreRefused) {
     const ProtocolProfile profile = WordAreas({"4x"});
     for (std::size_t size = 0; size < whole.size(); ++size) {
         const Bytes cut(whole.begin(), whole.begin() + static_cast<long>(size));
-        ArchiveReader r(cut, TideFactory());
+        ArchiveReader r(cut, testing::FactoryOf<CTide>(3));
         CTide tide(ProtocolContext{3, profile});
         EXPECT_THROW(tide.Load(r), FormatError) << size;
     }
@@ -200,7 +188,7 @@ TEST(CTideTest, VisitedFieldsDetermineTheRecord) {
     EXPECT_FALSE(copier.values.contains("trendIndex"));
     copier.writing = true;
     target.VisitFields(copier);
-    EXPECT_EQ(Stored(target), Stored(source));
+    EXPECT_EQ(testing::StoredRecord(target), testing::StoredRecord(source));
 }
 
 TEST(CTideTest, CopyTakesTheFieldsButNotTheScratch) {
@@ -222,7 +210,7 @@ TEST(CTideTest, CopyTakesTheFieldsButNotTheScratch) {
     EXPECT_EQ(copy->trendCount, 0);
     EXPECT_EQ(copy->rect, tide.rect);
     EXPECT_EQ(copy->inverse, 1);
-    EXPECT_EQ(Stored(*copy), Stored(tide));
+    EXPECT_EQ(testing::StoredRecord(*copy), testing::StoredRecord(tide));
 }
 
 TEST(CTideTest, SampleRanges) {
