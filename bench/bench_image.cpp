@@ -78,8 +78,10 @@ void AddMixedElements(CMainView& screen, int screenIndex) {
                 e = std::make_unique<CDoVuzaPic>(kProtocol, Point{0, 0}, bitmap);
                 break;
             }
-            case 8: e = (seed % 2) ? std::unique_ptr<CBase>(std::make_unique<CBar>(kProtocol))
-                                   : std::unique_ptr<CBase>(std::make_unique<CTide>(kProtocol)); break;
+            case 8:
+                e = (seed % 2) ? std::unique_ptr<CBase>(std::make_unique<CBar>(kProtocol))
+                               : std::unique_ptr<CBase>(std::make_unique<CTide>(kProtocol));
+                break;
             default: {
                 auto d = std::make_unique<CDynamic>(kProtocol, Point{0, 0}, SampleText(seed));
                 for (int s = 1; s < 3; ++s) {
@@ -142,8 +144,10 @@ std::unique_ptr<CProject> NearLimitProject(const Fonts& fonts) {
     while (low < high) {
         const int mid = (low + high + 1) / 2;
         auto p = MixedProject(mid);
-        if (CompileInMemory(*p, fonts).built()) low = mid;
-        else high = mid - 1;
+        if (CompileInMemory(*p, fonts).built())
+            low = mid;
+        else
+            high = mid - 1;
     }
     return MixedProject(low);
 }
@@ -249,7 +253,8 @@ void BM_CompileNearLimitImageFromDataFiles(benchmark::State& state) {
         driver.LookUpDriverFileName();
         const FontFiles fonts = FontFiles::Read(files);
         QuietPrompter prompter;
-        const ImageBuildResult r = BuildDownloadImage(*project, {fonts.DoubleByte(), fonts.SingleByte(), driver}, prompter);
+        const ImageBuildResult r =
+            BuildDownloadImage(*project, {fonts.DoubleByte(), fonts.SingleByte(), driver}, prompter);
         if (!r.built()) state.SkipWithError("the near-limit project did not build");
     }
 }

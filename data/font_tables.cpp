@@ -56,7 +56,8 @@ std::vector<std::optional<char32_t>> Gb2312Characters() {
     std::vector<std::optional<char32_t>> cells;
     for (int row = 0; row < kCells; ++row) {
         for (int column = 0; column < kCells; ++column) {
-            cells.push_back(converter.Convert(static_cast<std::uint8_t>(0xA1 + row), static_cast<std::uint8_t>(0xA1 + column)));
+            cells.push_back(
+                converter.Convert(static_cast<std::uint8_t>(0xA1 + row), static_cast<std::uint8_t>(0xA1 + column)));
         }
     }
     return cells;
@@ -98,7 +99,8 @@ std::vector<std::uint8_t> MakeSingleByteFont(const std::map<char32_t, UnifontGly
     for (const char32_t c : SingleByteCharacters()) {
         const auto it = glyphs.find(c);
         if (it == glyphs.end() || it->second.width != 8) continue;
-        std::copy(it->second.rows.begin(), it->second.rows.end(), font.begin() + static_cast<std::ptrdiff_t>(c * kGlyph8));
+        std::copy(it->second.rows.begin(), it->second.rows.end(),
+                  font.begin() + static_cast<std::ptrdiff_t>(c * kGlyph8));
     }
     return font;
 }

@@ -28,10 +28,14 @@ Arguments Parse(int argc, char** argv) {
     Arguments a;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
-        if (key == "--unifont") a.unifont = argv[i + 1];
-        else if (key == "--out") a.outDir = argv[i + 1];
-        else if (key == "--version") a.version = argv[i + 1];
-        else throw std::runtime_error("unknown option " + key);
+        if (key == "--unifont")
+            a.unifont = argv[i + 1];
+        else if (key == "--out")
+            a.outDir = argv[i + 1];
+        else if (key == "--version")
+            a.version = argv[i + 1];
+        else
+            throw std::runtime_error("unknown option " + key);
     }
     if (a.unifont.empty() || a.outDir.empty() || a.version.empty()) {
         throw std::runtime_error("usage: kelvo_datagen --unifont FILE.hex --out DIR --version X.Y.Z");

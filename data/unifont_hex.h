@@ -12,7 +12,7 @@
 namespace kelvo::datagen {
 
 struct UnifontGlyph {
-    int width = 0;                    // 8 or 16
+    int width = 0;                   // 8 or 16
     std::vector<std::uint8_t> rows;  // 16 rows of width / 8 bytes
 };
 

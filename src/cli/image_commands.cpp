@@ -53,7 +53,8 @@ private:
 };
 
 void PrintRegion(std::ostream& out, std::string_view name, const ImageRegion& r, std::string_view note = {}) {
-    out << "  " << std::left << std::setw(20) << name << std::right << std::setw(6) << r.offset << std::setw(7) << r.size;
+    out << "  " << std::left << std::setw(20) << name << std::right << std::setw(6) << r.offset << std::setw(7)
+        << r.size;
     if (!note.empty()) out << "  " << note;
     out << "\n";
 }
@@ -161,9 +162,8 @@ void RunInspect(const Options& o) {
 ImageBuildResult CompileProjectOrFail(const std::string& path, const std::string& dataDirOption, bool strict) {
     auto project = LoadProjectOrFail(path);
     // Absolute, so that the messages name the full path of a missing file.
-    const std::filesystem::path dataDir = dataDirOption.empty()
-                                              ? ProgramDirectory()
-                                              : std::filesystem::absolute(std::filesystem::path(dataDirOption));
+    const std::filesystem::path dataDir =
+        dataDirOption.empty() ? ProgramDirectory() : std::filesystem::absolute(std::filesystem::path(dataDirOption));
     const DataFiles files(dataDir, dataDir);
     // The command line must not change the editor's remembered protocol position.
     DriverSelection driver(files, SettingsWrites::Off);
@@ -183,8 +183,10 @@ void AddImageCommands(CLI::App& app) {
     auto* compile = app.add_subcommand("compile", "Build a project's download image as the download command does");
     compile->add_option("project", options->input, "Project file (.wsw)")->required();
     compile->add_option("-o,--output", options->output, "Image file to write")->required();
-    compile->add_option("--data-dir", options->dataDir, "Folder of the fonts, model and driver files (default: the program's)");
-    compile->add_flag("--strict", options->strict, "Fail instead of continuing when register limits had to be corrected");
+    compile->add_option("--data-dir", options->dataDir,
+                        "Folder of the fonts, model and driver files (default: the program's)");
+    compile->add_flag("--strict", options->strict,
+                      "Fail instead of continuing when register limits had to be corrected");
     compile->callback([options] { RunCompile(*options); });
 
     auto* inspect = app.add_subcommand("inspect", "Show a download image's header, regions and screens and check it");

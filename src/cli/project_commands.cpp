@@ -27,8 +27,8 @@ void RunNew(const Options& o) {
     CProject project;
     project.ResetForNewProject(o.protocol);
     SaveProjectOrFail(o.output, project);
-    std::cout << "created " << o.output << " for protocol " << o.protocol << " "
-              << ProtocolCatalogue::Name(o.protocol) << "\n";
+    std::cout << "created " << o.output << " for protocol " << o.protocol << " " << ProtocolCatalogue::Name(o.protocol)
+              << "\n";
 }
 
 void RunInfo(const Options& o) {

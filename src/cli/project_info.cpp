@@ -65,8 +65,8 @@ void PrintProjectInfo(std::ostream& out, CProject& p, const std::string& path) {
     PrintSection(out, "Communication", info["comm"]);
     out << "Screens: " << p.screens.size() << "\n";
     for (const auto& s : info["screens"]) {
-        out << "  " << s["number"].get<int>() << " \"" << s["description"].get<std::string>() << "\": "
-            << s["elements"].get<std::size_t>() << " elements";
+        out << "  " << s["number"].get<int>() << " \"" << s["description"].get<std::string>()
+            << "\": " << s["elements"].get<std::size_t>() << " elements";
         const char* sep = " (";
         for (auto it = s["kinds"].begin(); it != s["kinds"].end(); ++it) {
             out << sep << it.key() << " " << it.value().get<int>();

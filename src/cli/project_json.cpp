@@ -155,7 +155,8 @@ std::unique_ptr<CProject> ProjectFromJson(const nlohmann::json& root) {
     ScreensFromJson(root, *p);
     top.RejectUnknownKeys({"panel", "comm", "screens", "alarmList"});
     if (p->currentScreenIndex >= p->screens.size()) {
-        throw JsonError("currentScreenIndex", "there is no screen at position " + std::to_string(p->currentScreenIndex));
+        throw JsonError("currentScreenIndex",
+                        "there is no screen at position " + std::to_string(p->currentScreenIndex));
     }
     return p;
 }

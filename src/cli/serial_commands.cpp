@@ -59,8 +59,10 @@ void AddSerialCommands(CLI::App& app) {
     auto* download = app.add_subcommand("download", "Send a project (compiled first) or a download image to the panel");
     download->add_option("input", options->input, "Project file (.wsw) or image file")->required();
     download->add_option("--port", options->port, "Serial device, e.g. /dev/ttyUSB0")->required();
-    download->add_option("--data-dir", options->dataDir, "Folder of the fonts, model and driver files (default: the program's)");
-    download->add_flag("--strict", options->strict, "Fail instead of continuing when register limits had to be corrected");
+    download->add_option("--data-dir", options->dataDir,
+                         "Folder of the fonts, model and driver files (default: the program's)");
+    download->add_flag("--strict", options->strict,
+                       "Fail instead of continuing when register limits had to be corrected");
     download->callback([options] { RunDownload(*options); });
 
     auto* ports = app.add_subcommand("ports", "List the serial ports found on this machine");

@@ -112,5 +112,4 @@ public:
     Bytes textBlock;
 };
 
-
 }  // namespace kelvo

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <span>
 
-#include "support/gbk.h"
 #include "elements/alarm_list.h"
 #include "elements/plc_address.h"
 #include "elements/text_encoder.h"
+#include "support/gbk.h"
 
 namespace kelvo {
 namespace {

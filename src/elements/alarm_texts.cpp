@@ -1,9 +1,9 @@
 // The alarm-list dialog's rules for the texts and the address controls.
 #include <algorithm>
 
-#include "support/gbk.h"
 #include "elements/alarm_list.h"
 #include "elements/plc_address.h"
+#include "support/gbk.h"
 
 namespace kelvo {
 namespace {

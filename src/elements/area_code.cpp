@@ -29,10 +29,15 @@ constexpr std::uint8_t CodeY(int p, std::uint8_t) { return (p == 28 || p == 35) 
 
 constexpr std::uint8_t CodeM(int p, std::uint8_t) {
     switch (p) {
-        case 20: case 23: return 0x20;
+        case 20:
+        case 23: return 0x20;
         case 26: return 0x40;
         case 28: return 0x30;
-        case 29: case 30: case 32: case 35: case 36: return 0x10;
+        case 29:
+        case 30:
+        case 32:
+        case 35:
+        case 36: return 0x10;
         default: return 0x00;
     }
 }
@@ -41,7 +46,8 @@ constexpr std::uint8_t CodeR(int p, std::uint8_t) {
     switch (p) {
         case 6: return 0x00;
         case 17: return 0x04;
-        case 24: case 37: return 0x10;
+        case 24:
+        case 37: return 0x10;
         case 26: return 0x20;
         default: return 0x02;
     }
@@ -59,9 +65,19 @@ constexpr std::uint8_t CodeDM(int p, std::uint8_t) { return (p == 24 || p == 37)
 
 constexpr std::uint8_t CodeD(int p, std::uint8_t s) {
     switch (p) {
-        case 4: case 11: case 12: case 13: case 18: case 38: case 39: case 42: case 45: case 46: return 0x02;
+        case 4:
+        case 11:
+        case 12:
+        case 13:
+        case 18:
+        case 38:
+        case 39:
+        case 42:
+        case 45:
+        case 46: return 0x02;
         case 10: return 0x12;
-        case 20: case 23: return 0x82;
+        case 20:
+        case 23: return 0x82;
         case 27: return Sel1(s) ? 0x82 : 0x10;
         case 28: return 0x22;
         case 36: return 0xC2;

@@ -60,9 +60,7 @@ void CBar::BuildCompiled(CompileContext& ctx) {
     compiled[19] = DirectionByte();
 }
 
-std::uint8_t CBar::DirectionByte() const {
-    return direction < 8 ? static_cast<std::uint8_t>(1u << direction) : 0;
-}
+std::uint8_t CBar::DirectionByte() const { return direction < 8 ? static_cast<std::uint8_t>(1u << direction) : 0; }
 
 bool CBar::TurnTo(std::uint8_t newDirection) {
     direction = newDirection;

@@ -101,9 +101,7 @@ void CBarTide::ForgetCompiled() {
     keyAction = 0;
 }
 
-void CBarTide::Place(int left, int top) {
-    rect = {left, top, left + DotsToPixels(width), top + DotsToPixels(height)};
-}
+void CBarTide::Place(int left, int top) { rect = {left, top, left + DotsToPixels(width), top + DotsToPixels(height)}; }
 
 AddressBlock CBarTide::CompiledAddressBlock(const ProtocolContext& ctx) const {
     AddressBlock block = StandardAddressBlock(ctx, AddressOf(*this), AreaList::kWords);

@@ -14,14 +14,24 @@ constexpr std::int32_t kMaxPosition = 0xFFFF;
 std::uint8_t DefaultStation(int protocol) {
     switch (protocol) {
         case 2: return 2;
-        case 5: case 11: case 17: case 18: case 22: case 36: return 0;
+        case 5:
+        case 11:
+        case 17:
+        case 18:
+        case 22:
+        case 36: return 0;
         default: return 1;
     }
 }
 
 std::uint16_t DefaultAddress(int protocol) {
     switch (protocol) {
-        case 3: case 16: case 19: case 21: case 25: case 34: return 1;
+        case 3:
+        case 16:
+        case 19:
+        case 21:
+        case 25:
+        case 34: return 1;
         case 5: return 16;
         default: return 0;
     }

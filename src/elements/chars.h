@@ -12,7 +12,6 @@ namespace kelvo {
 // Longest text the property page accepts, in bytes.
 inline constexpr std::size_t kCharsTextLimit = 24;
 
-
 // A fixed GBK text on a screen, optionally double size and inverted.
 class CChars : public CBase {
 public:

@@ -1,10 +1,10 @@
 // Compiling a dynamic text: its record and the text entries that follow all element records.
 #include <stdexcept>
 
-#include "support/gbk.h"
 #include "elements/dynamic.h"
 #include "elements/plc_address.h"
 #include "elements/text_encoder.h"
+#include "support/gbk.h"
 
 namespace kelvo {
 namespace {

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "support/gbk.h"
 #include "elements/dynamic.h"
 #include "elements/plc_address.h"
+#include "support/gbk.h"
 
 namespace kelvo {
 namespace {

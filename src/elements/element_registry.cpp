@@ -27,14 +27,10 @@ std::unique_ptr<CBase> Make(int protocol) {
 
 // Every element class that a project file may hold. Each kind adds its row here.
 constexpr std::array kElementClasses{
-    ElementClass{"CChars", &Make<CChars>},
-    ElementClass{"CRegister", &Make<CRegister>},
-    ElementClass{"CLight", &Make<CLight>},
-    ElementClass{"CFunction", &Make<CFunction>},
-    ElementClass{"CDoVuzaPic", &Make<CDoVuzaPic>},
-    ElementClass{"CBar", &Make<CBar>},
-    ElementClass{"CTide", &Make<CTide>},
-    ElementClass{"CDynamic", &Make<CDynamic>},
+    ElementClass{"CChars", &Make<CChars>},         ElementClass{"CRegister", &Make<CRegister>},
+    ElementClass{"CLight", &Make<CLight>},         ElementClass{"CFunction", &Make<CFunction>},
+    ElementClass{"CDoVuzaPic", &Make<CDoVuzaPic>}, ElementClass{"CBar", &Make<CBar>},
+    ElementClass{"CTide", &Make<CTide>},           ElementClass{"CDynamic", &Make<CDynamic>},
 };
 
 }  // namespace

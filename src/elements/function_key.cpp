@@ -22,10 +22,9 @@ struct Key {
 };
 
 constexpr std::array<Key, CFunction::kKeyCount> kKeys{{
-    {0, "‘ESC’键"}, {4, "‘←’键"},  {6, "‘→’键"},  {2, "‘↓’键"},  {3, "‘↑’键"},
-    {5, "‘SET’键"}, {7, "‘ENT’键"}, {1, "‘ALM’键"}, {10, "‘0’键"}, {13, "‘1’键"},
-    {12, "‘2’键"},  {11, "‘3’键"},  {18, "‘4’键"},  {19, "‘5’键"}, {14, "‘6’键"},
-    {15, "‘7’键"},  {16, "‘8’键"},  {17, "‘9’键"},  {9, "‘+/-’键"}, {8, "‘CLR’键"},
+    {0, "‘ESC’键"}, {4, "‘←’键"},  {6, "‘→’键"},  {2, "‘↓’键"},  {3, "‘↑’键"},   {5, "‘SET’键"}, {7, "‘ENT’键"},
+    {1, "‘ALM’键"}, {10, "‘0’键"}, {13, "‘1’键"}, {12, "‘2’键"}, {11, "‘3’键"},  {18, "‘4’键"},  {19, "‘5’键"},
+    {14, "‘6’键"},  {15, "‘7’键"}, {16, "‘8’键"}, {17, "‘9’键"}, {9, "‘+/-’键"}, {8, "‘CLR’键"},
 }};
 
 std::uint8_t IndexOrAppend(std::vector<std::uint8_t>& list, std::uint8_t value) {
@@ -37,16 +36,20 @@ std::uint8_t IndexOrAppend(std::vector<std::uint8_t>& list, std::uint8_t value) 
 
 bool CoilUsesWritableBitCodes(int protocol) {
     switch (protocol) {
-        case 19: case 20: case 23: case 24: case 25: case 28: case 37: return true;
+        case 19:
+        case 20:
+        case 23:
+        case 24:
+        case 25:
+        case 28:
+        case 37: return true;
         default: return false;
     }
 }
 
 }  // namespace
 
-std::uint8_t CFunction::KeyCode(std::uint8_t keyNumber) {
-    return keyNumber < kKeyCount ? kKeys[keyNumber].code : 0xFF;
-}
+std::uint8_t CFunction::KeyCode(std::uint8_t keyNumber) { return keyNumber < kKeyCount ? kKeys[keyNumber].code : 0xFF; }
 
 std::string_view CFunction::KeyName(std::uint8_t keyNumber) {
     return keyNumber < kKeyCount ? kKeys[keyNumber].name : std::string_view{};
@@ -168,7 +171,8 @@ AddressBlock CFunction::ActionAddressBlock(const ProtocolContext& ctx) const {
         if (named) {
             block.areaCode = namedRegisterTypeCoil;
         } else {
-            const auto list = CoilUsesWritableBitCodes(ctx.protocol) ? AreaList::kWritableBits : AreaList::kReadableBits;
+            const auto list =
+                CoilUsesWritableBitCodes(ctx.protocol) ? AreaList::kWritableBits : AreaList::kReadableBits;
             block.areaCode = AreaCode(ctx, area, list);
         }
         block.address = BitAddress(ctx.protocol, address, subAddress, namedRegisterCode);
@@ -196,8 +200,7 @@ void CFunction::BuildCompiled(CompileContext& ctx) {
             compiled[10] = static_cast<std::uint8_t>(0x80 + jumpKind);
             PutU16BE(compiled, 13, jumpScreen);
             break;
-        default:
-            break;  // no action
+        default: break;  // no action
     }
     compiled[kGlyphCountByte] = static_cast<std::uint8_t>(2 * (hand ? 2 : 1));
     if (password) ctx.flags.passwordInUse = true;

@@ -16,8 +16,7 @@ using Glyph8 = std::array<std::uint8_t, 16>;
 // ((first - 0xA1) * 94 + (second - 0xA1)) * 32 with both differences taken modulo 256.
 // nullopt when the glyph lies wholly or partly past the end of the font data; the caller reports
 // it (the character is not in the font).
-std::optional<Glyph16> ReadDoubleByteGlyph(std::span<const std::uint8_t> font, std::uint8_t first,
-                                           std::uint8_t second);
+std::optional<Glyph16> ReadDoubleByteGlyph(std::span<const std::uint8_t> font, std::uint8_t first, std::uint8_t second);
 
 // Reads the glyph of a one-byte character from the 8 x 16 font's bytes, at byte * 16.
 // nullopt when the glyph lies wholly or partly past the end of the font data.

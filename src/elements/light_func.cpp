@@ -10,12 +10,12 @@ namespace kelvo {
 std::uint16_t BitAddress(int protocol, std::uint16_t address, std::uint8_t subAddress,
                          std::uint16_t namedRegisterCode) {
     switch (protocol) {
-        case 11: case 12: case 18: case 22:
-            return static_cast<std::uint16_t>(subAddress + 16 * address);
-        case 31:
-            return namedRegisterCode;
-        default:
-            return address;
+        case 11:
+        case 12:
+        case 18:
+        case 22: return static_cast<std::uint16_t>(subAddress + 16 * address);
+        case 31: return namedRegisterCode;
+        default: return address;
     }
 }
 

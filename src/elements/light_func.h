@@ -10,8 +10,7 @@ namespace kelvo {
 // The PLC bit address of a bit element: some protocols number bits through the word they sit in
 // (sub-address + 16 x address); protocol 31 uses the module address instead, which the caller
 // passes as `namedRegisterCode`.
-std::uint16_t BitAddress(int protocol, std::uint16_t address, std::uint8_t subAddress,
-                         std::uint16_t namedRegisterCode);
+std::uint16_t BitAddress(int protocol, std::uint16_t address, std::uint8_t subAddress, std::uint16_t namedRegisterCode);
 
 // What the indicator light and the function key share: the symbol byte, the canvas picture
 // numbers, the start of the file record and the start of the compiled record.

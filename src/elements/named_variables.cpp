@@ -5,6 +5,9 @@
 
 #include "elements/plc_address.h"
 
+// Rows of hand-aligned tables keep their layout.
+// clang-format off
+
 namespace kelvo {
 namespace {
 
@@ -161,3 +164,4 @@ std::string_view ModuleName(const ProtocolContext& ctx, std::uint8_t moduleIndex
 }
 
 }  // namespace kelvo
+// clang-format on

@@ -132,13 +132,12 @@ std::optional<MonoBitmap> ImportPictureImage(const RgbImageView& image, Prompter
     }
 }
 
-CDoVuzaPic::CDoVuzaPic(int protocol)
-    : CBase(ElementKind::Picture, protocol), bitmapInfo(kBitmapInfoSize, 0) {}
+CDoVuzaPic::CDoVuzaPic(int protocol) : CBase(ElementKind::Picture, protocol), bitmapInfo(kBitmapInfoSize, 0) {}
 
 CDoVuzaPic::CDoVuzaPic(int protocol, Point canvasPoint, const MonoBitmap& image)
     : CBase(ElementKind::Picture, protocol) {
-    const bool sized = image.width > 0 && image.height > 0 && image.width <= kPictureMaxWidth &&
-                       image.height <= kPictureMaxHeight;
+    const bool sized =
+        image.width > 0 && image.height > 0 && image.width <= kPictureMaxWidth && image.height <= kPictureMaxHeight;
     if (!sized || image.bits.size() != MonoStride(image.width) * static_cast<std::size_t>(image.height)) {
         throw std::invalid_argument("not an imported picture image");
     }
@@ -163,8 +162,8 @@ CDoVuzaPic::CDoVuzaPic(const CDoVuzaPic& other)
 
 void CDoVuzaPic::AdoptBitmapInfo() {
     if (bitmapInfo.size() != kBitmapInfoSize) {
-        throw FormatError("a picture's bitmap information of " + std::to_string(bitmapInfo.size()) + " bytes, expected " +
-                          std::to_string(kBitmapInfoSize));
+        throw FormatError("a picture's bitmap information of " + std::to_string(bitmapInfo.size()) +
+                          " bytes, expected " + std::to_string(kBitmapInfoSize));
     }
     const BitmapInfoHeader header = ParseHeader(bitmapInfo);
     if (auto problem = HeaderProblem(header); !problem.empty()) throw FormatError(problem);
@@ -215,8 +214,8 @@ void CDoVuzaPic::Load(ArchiveReader& ar) {
 
 bool CDoVuzaPic::PixelAt(int row, int column) const {
     if (row < 0 || column < 0 || row >= Height() || column >= Width()) return false;
-    const std::size_t index = static_cast<std::size_t>(Height() - 1 - row) * MonoStride(Width()) +
-                              static_cast<std::size_t>(column / 8);
+    const std::size_t index =
+        static_cast<std::size_t>(Height() - 1 - row) * MonoStride(Width()) + static_cast<std::size_t>(column / 8);
     return index < pixels.size() && (pixels[index] & (0x80u >> (column % 8))) != 0;
 }
 

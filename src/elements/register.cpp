@@ -36,7 +36,8 @@ std::string AsPrintedNumber(std::string digits) {
 }  // namespace
 
 CRegister::CRegister(int protocol) : CBase(ElementKind::Register, protocol) {
-    SetNewDefaults(protocol, protocol == kNamedVariableProtocol ? kNamedVariableDefaultBytes : FirstWordAreaBytes(protocol));
+    SetNewDefaults(protocol,
+                   protocol == kNamedVariableProtocol ? kNamedVariableDefaultBytes : FirstWordAreaBytes(protocol));
     PlaceAtPosition();
 }
 

@@ -32,7 +32,8 @@ std::int64_t LimitAsNumber(std::int32_t stored, bool isSigned) {
 
 std::int32_t FitLimit(std::int64_t value, const LimitRange& range) {
     std::int64_t v = range.min >= range.max ? range.max : std::clamp(value, range.min, range.max);
-    v = range.isSigned ? std::clamp(v, -kSignedLimitMax, kSignedLimitMax) : std::clamp<std::int64_t>(v, 0, kUnsignedLimitMax);
+    v = range.isSigned ? std::clamp(v, -kSignedLimitMax, kSignedLimitMax)
+                       : std::clamp<std::int64_t>(v, 0, kUnsignedLimitMax);
     return ToStored(v);
 }
 

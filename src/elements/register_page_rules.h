@@ -34,23 +34,23 @@ struct RegisterPageRanges {
 
 // Which controls are shown and enabled for the element's current data.
 struct RegisterPageControls {
-    bool showSubType = false;        // protocol 31: the variable combo replaces the register count
+    bool showSubType = false;  // protocol 31: the variable combo replaces the register count
     bool showRegisterCount = false;
     bool showSubAddress = false;
-    bool signedEnabled = false;      // only in decimal mode
+    bool signedEnabled = false;  // only in decimal mode
     bool entryEnabled = false;
-    bool passwordEnabled = false;    // only while entry is on
+    bool passwordEnabled = false;  // only while entry is on
     bool registerCountEnabled = false;
-    bool inputLimitsEnabled = false; // the input limits and the data-mode combo
+    bool inputLimitsEnabled = false;  // the input limits and the data-mode combo
     bool engLimitsEnabled = false;
-    bool wideLimits = false;         // 32-bit values: typed limits go through ParseRegisterLimit
+    bool wideLimits = false;  // 32-bit values: typed limits go through ParseRegisterLimit
 };
 
 // What the page must do after ApplyRegisterPageChange.
 struct RegisterPageUpdate {
-    bool reposition = false;       // size changed: CBase::Reposition, then new X and Y ranges
+    bool reposition = false;  // size changed: CBase::Reposition, then new X and Y ranges
     bool redraw = false;
-    bool refillSubTypes = false;   // protocol 31: another module, another variable list
+    bool refillSubTypes = false;  // protocol 31: another module, another variable list
 };
 
 // Name of the element's register area (an index past the list's end names the last area).

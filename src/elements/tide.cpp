@@ -15,8 +15,7 @@ CTide::CTide(int protocol, std::int32_t defaultFullScale, Point canvasPoint)
 
 CTide::CTide(int protocol) : CTide(protocol, DefaultFullScale(protocol), Point{}) {}
 
-CTide::CTide(const ProtocolContext& ctx, Point canvasPoint)
-    : CTide(ctx.protocol, DefaultFullScale(ctx), canvasPoint) {}
+CTide::CTide(const ProtocolContext& ctx, Point canvasPoint) : CTide(ctx.protocol, DefaultFullScale(ctx), canvasPoint) {}
 
 CTide::CTide(int protocol, Point canvasPoint) : CTide(protocol, DefaultFullScale(protocol), canvasPoint) {}
 

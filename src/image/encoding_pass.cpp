@@ -15,16 +15,11 @@ void EncodeElement(BuildState& state, CBase& element, CompileContext& ctx) {
         case ElementKind::Text:
         case ElementKind::Dynamic:
         case ElementKind::Function:
-        case ElementKind::Picture:
-            element.EncodeData(state.tables);
-            break;
-        case ElementKind::Light:
-            state.indicators = true;
-            break;
+        case ElementKind::Picture: element.EncodeData(state.tables); break;
+        case ElementKind::Light: state.indicators = true; break;
         case ElementKind::Register:
         case ElementKind::Bar:
-        case ElementKind::Trend:
-            break;
+        case ElementKind::Trend: break;
     }
 }
 

@@ -25,11 +25,8 @@ void RelocateElements(BuildState& state) {
                 case ElementKind::Text:
                 case ElementKind::Dynamic:
                 case ElementKind::Function:
-                case ElementKind::Picture:
-                    element->Relocate(bases);
-                    break;
-                default:
-                    break;
+                case ElementKind::Picture: element->Relocate(bases); break;
+                default: break;
             }
         }
     }

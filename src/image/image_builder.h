@@ -29,13 +29,13 @@ struct ImageBuildInputs {
 // Why a build ended without an image.
 enum class ImageBuildStatus {
     Built,
-    TooManyElements,     // a screen holds more elements than its entry can count
-    FontMissing,         // a font file could not be opened
-    DriverRecordMissing, // no driver file or no record for the protocol
-    CapacityExceeded,    // longer than 0x7fff bytes
+    TooManyElements,         // a screen holds more elements than its entry can count
+    FontMissing,             // a font file could not be opened
+    DriverRecordMissing,     // no driver file or no record for the protocol
+    CapacityExceeded,        // longer than 0x7fff bytes
     TooManySingleByteChars,  // more one-byte glyphs than a text byte can index
     ElementOffPanel,         // an element's position does not fit its record
-    CancelledAtRawData,  // the user chose to cancel at the raw-data question
+    CancelledAtRawData,      // the user chose to cancel at the raw-data question
 };
 
 // How a build ended, and the image when it was built.

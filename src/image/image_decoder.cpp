@@ -19,14 +19,13 @@ std::string ScreenName(const DecodedScreen& s, std::size_t index) {
 
 void CheckRecordBody(DecoderRun& run, const DecodedElement& e, const std::string& what) {
     switch (e.kind) {
-        case ElementKind::Text:
-            run.NoteText(e.offset + kTextRecordTextAt, e.size - kTextRecordTextAt, what);
-            break;
+        case ElementKind::Text: run.NoteText(e.offset + kTextRecordTextAt, e.size - kTextRecordTextAt, what); break;
         case ElementKind::Light:
             run.use.lights = true;
             for (std::size_t i = 0; i < 2; ++i) {
                 if (run.U8(e.offset + kLightGlyphsAt + i) >= fmt::kIndicatorGlyphCount) {
-                    run.Fail(what + " names lamp glyph " + Num(run.U8(e.offset + kLightGlyphsAt + i)) + "; there are 4");
+                    run.Fail(what + " names lamp glyph " + Num(run.U8(e.offset + kLightGlyphsAt + i)) +
+                             "; there are 4");
                 }
             }
             break;
@@ -36,14 +35,9 @@ void CheckRecordBody(DecoderRun& run, const DecodedElement& e, const std::string
             for (std::size_t i = kKeyGlyphsAt; i < e.size; ++i) run.use.keySlots.insert(run.U8(e.offset + i));
             break;
         }
-        case ElementKind::Picture:
-            run.use.pictureRecords.push_back(e.offset);
-            break;
-        case ElementKind::Dynamic:
-            run.use.dynamicRecords.push_back(e.offset);
-            break;
-        default:
-            break;
+        case ElementKind::Picture: run.use.pictureRecords.push_back(e.offset); break;
+        case ElementKind::Dynamic: run.use.dynamicRecords.push_back(e.offset); break;
+        default: break;
     }
 }
 
@@ -62,7 +56,8 @@ void DecodeScreenRecords(DecoderRun& run, DecodedScreen& screen, std::size_t ind
         if (!IsElementKind(code)) run.Fail(what + " has kind " + Num(code));
         e.kind = static_cast<ElementKind>(code);
         e.offset = run.U16(entryAt + 1);
-        if (e.offset != recordAt) run.Fail(what + " points to " + Num(e.offset) + "; its record starts at " + Num(recordAt));
+        if (e.offset != recordAt)
+            run.Fail(what + " points to " + Num(e.offset) + "; its record starts at " + Num(recordAt));
         const auto size = CompiledRecordSize(e.kind, run.b.subspan(std::min(e.offset, run.b.size())));
         if (!size) run.Fail(what + ": the record at " + Num(e.offset) + " runs past the image's end");
         e.size = *size;
@@ -114,7 +109,8 @@ void DecodeHeaderPart(DecoderRun& run) {
     if (size > fmt::kMaxImageSize) run.Fail("the image is " + Num(size) + " bytes, more than 0x7fff");
     const ImageHeader& h = run.out.header = DecodeImageHeader(run.b.first<fmt::kHeaderSize>());
     if (run.U8(0) != 0xFF || run.U8(1) != 0xFF) run.Fail("the header does not start with FF FF");
-    if (h.glyphAreaOffset != fmt::kHeaderSize) run.Fail("the glyph area offset is " + Num(h.glyphAreaOffset) + ", not 48");
+    if (h.glyphAreaOffset != fmt::kHeaderSize)
+        run.Fail("the glyph area offset is " + Num(h.glyphAreaOffset) + ", not 48");
     if (h.oneByteGlyphOffset < fmt::kHeaderSize || (h.oneByteGlyphOffset - fmt::kHeaderSize) % fmt::kGlyph16Size) {
         run.Fail("the one-byte glyph offset " + Num(h.oneByteGlyphOffset) + " is not 48 plus whole 16 x 16 glyphs");
     }
@@ -143,8 +139,8 @@ void DecodeScreenTable(DecoderRun& run) {
         s.directoryOffset = run.U16(at + se::kDirectoryOffset);
         s.elements.resize(run.U8(at + se::kElementCount));
         if (s.directoryOffset != expected) {
-            run.Fail(ScreenName(s, i) + ": its directory starts at " + Num(s.directoryOffset) + "; the counts before it put it at " +
-                     Num(expected));
+            run.Fail(ScreenName(s, i) + ": its directory starts at " + Num(s.directoryOffset) +
+                     "; the counts before it put it at " + Num(expected));
         }
         expected += fmt::kDirectoryEntrySize * s.elements.size();
         run.out.screens.push_back(std::move(s));

@@ -37,7 +37,8 @@ void DecodeDynamicRecord(DecoderRun& run, std::size_t record, std::size_t& runni
     for (std::size_t k = 0; k < states; ++k) {
         const std::string what = "the dynamic text at " + Num(record) + ", state " + Num(k);
         const std::size_t entry = run.U16(record + kDynamicFirstStateAt + kDynamicStateSize * k + 2);
-        if (entry != running) run.Fail(what + " points to " + Num(entry) + "; its text entry starts at " + Num(running));
+        if (entry != running)
+            run.Fail(what + " points to " + Num(entry) + "; its text entry starts at " + Num(running));
         run.Need(entry, kDynamicEntryPrefix, what + ": the text entry");
         if (run.U8(entry) != attribute) run.Fail(what + ": the text entry's attribute differs from the record's");
         const std::size_t length = run.U8(entry + 1);
@@ -54,8 +55,8 @@ void DecodeDynamicTexts(DecoderRun& run) {
     for (const std::size_t record : run.use.dynamicRecords) DecodeDynamicRecord(run, record, running);
     l.dynamicTexts = {l.records.end(), running - l.records.end()};
     if (run.out.header.alarmOffset != running) {
-        run.Fail("the alarm list offset is " + Num(run.out.header.alarmOffset) + "; the records and dynamic texts end at " +
-                 Num(running));
+        run.Fail("the alarm list offset is " + Num(run.out.header.alarmOffset) +
+                 "; the records and dynamic texts end at " + Num(running));
     }
 }
 
@@ -65,7 +66,8 @@ void DecodeAlarmList(DecoderRun& run) {
     const std::size_t at = h.alarmOffset;
     if (h.alarmPresent > 1) run.Fail("header byte 34 is " + Num(h.alarmPresent) + ", not 0 or 1");
     if (h.alarmPresent == 0) {
-        if (run.b.size() != at) run.Fail(Num(run.b.size() - at) + " bytes follow the records of an image without alarm list");
+        if (run.b.size() != at)
+            run.Fail(Num(run.b.size() - at) + " bytes follow the records of an image without alarm list");
         l.alarmList = {at, 0};
         return;
     }
@@ -87,7 +89,8 @@ void DecodeAlarmList(DecoderRun& run) {
         running += kAlarmTextPrefix + length;
     }
     run.out.alarmList.textCount = count;
-    if (running != run.b.size()) run.Fail("the alarm list ends at " + Num(running) + "; the image at " + Num(run.b.size()));
+    if (running != run.b.size())
+        run.Fail("the alarm list ends at " + Num(running) + "; the image at " + Num(run.b.size()));
     l.alarmList = {at, running - at};
 }
 
@@ -103,11 +106,14 @@ void CheckPictures(DecoderRun& run) {
     std::size_t running = start;
     for (const std::size_t record : pictures) {
         const std::size_t offset = run.U16(record + kPictureDataAt);
-        if (offset != running) run.Fail("the picture at " + Num(record) + " points to " + Num(offset) + "; its data starts at " + Num(running));
+        if (offset != running)
+            run.Fail("the picture at " + Num(record) + " points to " + Num(offset) + "; its data starts at " +
+                     Num(running));
         running += PictureDataSize(run.U8(record + kPictureWidthAt), run.U8(record + kPictureHeightAt));
     }
     if (running != h.screenTableOffset) {
-        run.Fail("the picture data ends at " + Num(running) + "; the screen table starts at " + Num(h.screenTableOffset));
+        run.Fail("the picture data ends at " + Num(running) + "; the screen table starts at " +
+                 Num(h.screenTableOffset));
     }
     l.oneByteGlyphCount = (start - h.oneByteGlyphOffset) / fmt::kGlyph8Size;
     l.oneByteGlyphs = {h.oneByteGlyphOffset, start - h.oneByteGlyphOffset};
@@ -120,13 +126,15 @@ void CheckGlyphs(DecoderRun& run) {
     const GlyphUse& use = run.use;
     const std::size_t slots = (h.oneByteGlyphOffset - fmt::kHeaderSize) / fmt::kGlyph16Size;
     const std::size_t keyBase = use.lights ? fmt::kIndicatorGlyphCount : 0;
-    if (slots < keyBase + use.keySlots.size()) run.Fail("the glyph area has " + Num(slots) + " glyphs, too few for its lamps and keys");
+    if (slots < keyBase + use.keySlots.size())
+        run.Fail("the glyph area has " + Num(slots) + " glyphs, too few for its lamps and keys");
     for (std::size_t i = 0; i < keyBase; ++i) {
         if (!Matches(run.b.subspan(fmt::kHeaderSize + fmt::kGlyph16Size * i, fmt::kGlyph16Size), IndicatorGlyph(i))) {
             run.Fail("glyph " + Num(i) + " is not lamp glyph " + Num(i));
         }
     }
-    if (!IsRunFrom(use.keySlots, keyBase)) run.Fail("the function keys' glyphs do not follow each other from slot " + Num(keyBase));
+    if (!IsRunFrom(use.keySlots, keyBase))
+        run.Fail("the function keys' glyphs do not follow each other from slot " + Num(keyBase));
     for (const std::size_t slot : use.keySlots) {
         if (!IsKeyGlyph(run.b.subspan(fmt::kHeaderSize + fmt::kGlyph16Size * slot, fmt::kGlyph16Size))) {
             run.Fail("glyph " + Num(slot) + " is not a key glyph");
@@ -134,7 +142,8 @@ void CheckGlyphs(DecoderRun& run) {
     }
     const std::size_t textBase = keyBase + use.keySlots.size();
     if (!use.textSlots.empty() && (*use.textSlots.begin() < textBase || *use.textSlots.rbegin() >= slots)) {
-        run.Fail("a text refers to glyph " + Num(*use.textSlots.begin() < textBase ? *use.textSlots.begin() : *use.textSlots.rbegin()) +
+        run.Fail("a text refers to glyph " +
+                 Num(*use.textSlots.begin() < textBase ? *use.textSlots.begin() : *use.textSlots.rbegin()) +
                  "; its glyphs are " + Num(textBase) + " to " + Num(slots - 1));
     }
     if (use.textSlots.size() != slots - textBase) {

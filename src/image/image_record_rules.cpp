@@ -24,7 +24,8 @@ std::optional<std::size_t> CompiledRecordSize(ElementKind kind, std::span<const 
         case ElementKind::Register:
             if (auto flags = byteAt(2)) {
                 std::size_t size = kRegisterBase;
-                if (*flags & kRegisterLimitsBit) size += kRegisterLimitPair * ((*flags & kRegisterEngineeringBit) ? 2 : 1);
+                if (*flags & kRegisterLimitsBit)
+                    size += kRegisterLimitPair * ((*flags & kRegisterEngineeringBit) ? 2 : 1);
                 return size;
             }
             return std::nullopt;

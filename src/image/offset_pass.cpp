@@ -49,8 +49,8 @@ std::vector<CBase*> RecordOrder(const CMainView& screen, Prompter& prompter) {
 
 void RunOffsetPass(BuildState& state) {
     const auto& screens = state.project.screens;
-    state.oneByteGlyphOffset = fmt::kHeaderSize + state.IndicatorGlyphBytes() + state.keyGlyphs.size() +
-                               state.doubleByteGlyphs.size();
+    state.oneByteGlyphOffset =
+        fmt::kHeaderSize + state.IndicatorGlyphBytes() + state.keyGlyphs.size() + state.doubleByteGlyphs.size();
     state.screenTableOffset = state.oneByteGlyphOffset + state.oneByteGlyphs.size() + state.tables.pictureData.size();
 
     // Offsets are tracked at full width; the 16-bit copies the elements write wrap only in an

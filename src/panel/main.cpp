@@ -66,9 +66,9 @@ int main(int argc, char** argv) {
         kelvo::PanelLinkCallbacks callbacks;
         callbacks.image = [&](const kelvo::Bytes& image, const kelvo::PanelStats& stats) {
             if (!outPath.empty()) kelvo::WriteFileAtomically(outPath, image);
-            std::cout << "received " << image.size() << " bytes in " << stats.frames << " frames ("
-                      << stats.writings << " writings, " << stats.naks << " NAK, " << stats.malformed
-                      << " malformed)" << (outPath.empty() ? "" : " -> " + outPath) << std::endl;
+            std::cout << "received " << image.size() << " bytes in " << stats.frames << " frames (" << stats.writings
+                      << " writings, " << stats.naks << " NAK, " << stats.malformed << " malformed)"
+                      << (outPath.empty() ? "" : " -> " + outPath) << std::endl;
         };
         switch (kelvo::RunPanelLink(pty, side, stop, once, callbacks)) {
             case kelvo::PanelLinkEnd::HungUp:

@@ -21,7 +21,7 @@ public:
 
     std::vector<std::unique_ptr<CBase>> elements;
     std::uint16_t number = 0;
-    std::string description;  // GBK
+    std::string description;                  // GBK
     std::vector<std::uint8_t> downloadOrder;  // scratch of the image builder, never stored
     std::int16_t upTarget = 0;
     std::int16_t downTarget = 0;

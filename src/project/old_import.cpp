@@ -107,7 +107,8 @@ std::vector<OldElement> TakeScreenElements(const OldRecord& file, const OldRecor
     std::vector<OldElement> elements;
     const std::size_t count = header.U16(kElementCount);
     for (std::size_t i = 0; i < count; ++i) {
-        OldElement e = TakeOldElement(file, at, "element " + std::to_string(i + 1) + " of screen " + std::to_string(screen));
+        OldElement e =
+            TakeOldElement(file, at, "element " + std::to_string(i + 1) + " of screen " + std::to_string(screen));
         at += e.record.size();
         ++summary.elements[e.group].count;
         if (OldElementKinds()[e.group].newKind == ElementKind::Dynamic) {

@@ -28,7 +28,8 @@ std::span<const std::uint8_t> Palette(const OldRecord& b, std::uint32_t infoSize
     if (bitCount > 8) return {};
     const std::uint32_t indexable = 1u << bitCount;
     const std::uint32_t used = b.U32(kFileHeaderSize + 32);
-    if (used > indexable) b.Fail("a colour table of " + std::to_string(used) + " entries for " + std::to_string(bitCount) + " bits");
+    if (used > indexable)
+        b.Fail("a colour table of " + std::to_string(used) + " entries for " + std::to_string(bitCount) + " bits");
     const std::uint32_t entries = used == 0 ? indexable : used;
     return b.Bytes(kFileHeaderSize + infoSize, std::uint64_t{entries} * kColourEntrySize);
 }
@@ -41,8 +42,9 @@ BitmapLayout ReadLayout(const OldRecord& b) {
     const auto height = static_cast<std::int32_t>(b.U32(kFileHeaderSize + 8));
     const std::int64_t rows = std::llabs(static_cast<std::int64_t>(height));
     if (width <= 0 || rows == 0 || width > kPictureMaxWidth || rows > kPictureMaxHeight) {
-        b.Fail("a bitmap of " + std::to_string(width) + " x " + std::to_string(height) + " pixels; a picture has 1 x 1 to " +
-               std::to_string(kPictureMaxWidth) + " x " + std::to_string(kPictureMaxHeight));
+        b.Fail("a bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
+               " pixels; a picture has 1 x 1 to " + std::to_string(kPictureMaxWidth) + " x " +
+               std::to_string(kPictureMaxHeight));
     }
     layout.width = width;
     layout.height = static_cast<int>(rows);

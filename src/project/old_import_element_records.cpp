@@ -21,8 +21,8 @@ constexpr int kWideTail = 100;  // register, function key, bar, trend
 // An upper limit that is not above the lower one becomes lower + 1, compared as the value's
 // signedness says (a signed lower limit of -100 lies below an upper limit of 100).
 std::int32_t UpperAboveLower(std::uint32_t upper, std::uint32_t lower, bool signedValue) {
-    const bool notAbove = signedValue ? static_cast<std::int32_t>(lower) >= static_cast<std::int32_t>(upper)
-                                      : lower >= upper;
+    const bool notAbove =
+        signedValue ? static_cast<std::int32_t>(lower) >= static_cast<std::int32_t>(upper) : lower >= upper;
     return static_cast<std::int32_t>(notAbove ? lower + 1 : upper);
 }
 
@@ -52,7 +52,7 @@ std::uint8_t NewDirection(std::uint8_t old) {
 void WriteGraphCommon(const OldRecord& r, std::uint8_t protocol, ArchiveWriter& ar) {
     ar.U8(static_cast<std::uint8_t>(PixelsToDots(r.U8(32))));  // width
     ar.U8(static_cast<std::uint8_t>(PixelsToDots(r.U8(36))));  // height
-    ar.U8(r.U8(30));                                          // mode
+    ar.U8(r.U8(30));                                           // mode
     const std::uint8_t signedValue = InvertedFlag(r.U8(31));
     ar.U8(signedValue);
     const std::uint32_t zeroScale = r.U32(40);
@@ -88,8 +88,8 @@ void ConvertRegisterRecord(const OldRecord& r, std::uint8_t protocol, ArchiveWri
     const std::uint32_t inputLower = r.U32(47);
     ar.I32(UpperAboveLower(r.U32(43), inputLower, signedValue != 0));
     ar.I32(static_cast<std::int32_t>(inputLower));
-    ar.I32(1);  // engineering upper
-    ar.I32(0);  // engineering lower
+    ar.I32(1);        // engineering upper
+    ar.I32(0);        // engineering lower
     ar.U8(r.U8(41));  // password
     ar.U8(r.U8(38));  // mode
     ar.U8(signedValue);
@@ -123,14 +123,14 @@ void ConvertFunctionRecord(const OldRecord& r, std::uint8_t protocol, ArchiveWri
     ar.U8(ConvertStation(protocol, r.U8(22)));
     ar.U8(r.U8(26));  // area
     ar.U16(ConvertCoilAddress(protocol, coil));
-    ar.U8(r.U8(19));   // hand
-    ar.U8(r.U8(18));   // invisible
-    ar.U8(r.U8(20));   // password
-    ar.U8(r.U8(21));   // action
-    ar.U8(r.U8(34));   // coil operation
-    ar.U8(r.U8(35));   // jump kind
+    ar.U8(r.U8(19));    // hand
+    ar.U8(r.U8(18));    // invisible
+    ar.U8(r.U8(20));    // password
+    ar.U8(r.U8(21));    // action
+    ar.U8(r.U8(34));    // coil operation
+    ar.U8(r.U8(35));    // jump kind
     ar.U16(r.U16(36));  // jump screen
-    ar.I32(0);         // set value
+    ar.I32(0);          // set value
     ar.Zeros(kWideTail);
 }
 

@@ -33,7 +33,8 @@ std::uint16_t OldRecord::U16(std::size_t at) const {
 
 std::uint32_t OldRecord::U32(std::size_t at) const {
     Require(at, 4, "a 32-bit value");
-    return static_cast<std::uint32_t>(GetU16LE(bytes_, at)) | static_cast<std::uint32_t>(GetU16LE(bytes_, at + 2)) << 16;
+    return static_cast<std::uint32_t>(GetU16LE(bytes_, at)) | static_cast<std::uint32_t>(GetU16LE(bytes_, at + 2))
+                                                                  << 16;
 }
 
 std::span<const std::uint8_t> OldRecord::Bytes(std::size_t at, std::uint64_t count) const {

@@ -7,7 +7,9 @@ namespace kelvo {
 std::uint8_t DefaultPlcStation(int protocol) {
     switch (protocol) {
         case 2: return 2;
-        case 5: case 17: case 36: return 0;
+        case 5:
+        case 17:
+        case 36: return 0;
         default: return 1;
     }
 }

@@ -6,6 +6,9 @@
 
 #include "protocols/protocol_profile_data.h"
 
+// Rows of hand-aligned tables keep their layout.
+// clang-format off
+
 namespace kelvo {
 namespace {
 
@@ -131,3 +134,4 @@ const std::vector<std::string>* NamedParameterList(const ProtocolProfile& profil
 }
 
 }  // namespace kelvo
+// clang-format on

@@ -3,6 +3,9 @@
 
 #include "protocols/protocol_profile_data.h"
 
+// Rows of hand-aligned tables keep their layout.
+// clang-format off
+
 // Rows name only the fields they set (designated initializers); the rest keep their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
@@ -173,3 +176,4 @@ const ProfileRow* FindProfileRow(int protocol) {
 }
 
 }  // namespace kelvo
+// clang-format on

@@ -33,9 +33,7 @@ std::string ImageBuildFailedMessage() { return "生成机器码文件出错！";
 
 std::string OpenPortFailedMessage(const std::string& port) { return "打开串口" + port + "失败，请检查是否占用！"; }
 
-std::string DownloadCompleteMessage(std::uint32_t bytes) {
-    return "下载完成，共有" + std::to_string(bytes) + "字节！";
-}
+std::string DownloadCompleteMessage(std::uint32_t bytes) { return "下载完成，共有" + std::to_string(bytes) + "字节！"; }
 
 std::string RangeWarningText(long long start, long long end) {
     // The program's own wording, kept as the panel's users know it.

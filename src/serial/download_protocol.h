@@ -24,7 +24,7 @@ inline constexpr int kResultPortNotOpen = 4;
 inline constexpr int kResultCancelled = -1;  // stopped by the cancel token; no result box
 
 inline constexpr std::size_t kTransferBufferSize = kAddressSpace;
-inline constexpr std::size_t kMaxLoadLength = 0x8000;        // the largest padded image
+inline constexpr std::size_t kMaxLoadLength = 0x8000;  // the largest padded image
 
 // The waits of the link. The defaults are the download's: a one-byte reply is awaited up to 10 s,
 // 300 ms between writings of a frame, 100 ms before the closing frame.
@@ -47,12 +47,12 @@ struct DownloadProgress {
 // What the download tells its caller. Every member may be empty; all are called on the worker
 // thread, so a caller with a user interface posts them on to its own thread.
 struct DownloadNotifications {
-    std::function<void(int blocks)> blockCount;    // before the first full block
-    std::function<void(int block)> blockNumber;    // before each full block, 1-based
-    std::function<void(int code)> result;          // a failed transfer's result code
+    std::function<void(int blocks)> blockCount;  // before the first full block
+    std::function<void(int block)> blockNumber;  // before each full block, 1-based
+    std::function<void(int code)> result;        // a failed transfer's result code
     std::function<void(const std::string& text, const std::string& caption)> message;  // a message box
     std::function<void(const std::string& text)> diagnostic;  // details for a log (system error texts)
-    std::function<void(int code)> finished;        // last call: the outcome (kResult… codes)
+    std::function<void(int code)> finished;                   // last call: the outcome (kResult… codes)
 };
 
 // The editor's side of the frame protocol: owns the port, the transfer buffer, the block

@@ -28,8 +28,9 @@ int Download(std::span<const std::uint8_t> image, const std::string& portPath, D
     }
     const Bytes padded = PadImage(image);
     if (padded.size() > kMaxLoadLength) {
-        if (notify.diagnostic) notify.diagnostic("the image of " + std::to_string(padded.size()) +
-                                                 " bytes is larger than the panel takes");
+        if (notify.diagnostic)
+            notify.diagnostic("the image of " + std::to_string(padded.size()) +
+                              " bytes is larger than the panel takes");
         if (notify.result) notify.result(kResultExecutionError);
         return kResultExecutionError;
     }
@@ -66,8 +67,8 @@ int RunDownload(std::span<const std::uint8_t> image, const std::string& portPath
     return outcome;
 }
 
-CDownloadWorker::CDownloadWorker(Bytes image, std::string portPath, DownloadNotifications notify,
-                                 CancelToken& cancel, LinkTimings timings)
+CDownloadWorker::CDownloadWorker(Bytes image, std::string portPath, DownloadNotifications notify, CancelToken& cancel,
+                                 LinkTimings timings)
     : image_(std::move(image)),
       portPath_(std::move(portPath)),
       notify_(std::move(notify)),
@@ -83,9 +84,7 @@ CDownloadWorker::~CDownloadWorker() {
 
 void CDownloadWorker::Start() {
     if (thread_.joinable()) return;
-    thread_ = std::thread([this] {
-        outcome_ = RunDownload(image_, portPath_, progress_, notify_, cancel_, timings_);
-    });
+    thread_ = std::thread([this] { outcome_ = RunDownload(image_, portPath_, progress_, notify_, cancel_, timings_); });
 }
 
 void CDownloadWorker::Cancel() noexcept { cancel_.Cancel(); }

@@ -12,7 +12,7 @@ class CPtyPair;
 enum class PanelLinkEnd { Stopped, HungUp, ImageDone };
 
 struct PanelLinkCallbacks {
-    std::function<void(const PanelEvent&)> event;  // each frame as soon as it is complete
+    std::function<void(const PanelEvent&)> event;                            // each frame as soon as it is complete
     std::function<void(const Bytes& image, const PanelStats& stats)> image;  // each completed download
 };
 

@@ -34,7 +34,8 @@ PanelFrame Bad(std::string problem) {
 }  // namespace
 
 PanelFrame CheckPanelFrame(std::span<const std::uint8_t> frame) {
-    if (frame.size() < kClosingFrameLength) return Bad("frame of " + std::to_string(frame.size()) + " bytes is too short");
+    if (frame.size() < kClosingFrameLength)
+        return Bad("frame of " + std::to_string(frame.size()) + " bytes is too short");
     if (frame[0] != kStx) return Bad("no start byte");
     const std::uint8_t command = frame[1];
     if (command != kWriteCommand && command != kCloseCommand) return Bad("unknown command " + Hex2(command));

@@ -37,18 +37,18 @@ enum class PanelAction { Reply, Silent, HangUp };
 // What the panel does about one received frame.
 struct PanelEvent {
     PanelAction action = PanelAction::Reply;
-    std::uint8_t reply = 0;       // with PanelAction::Reply
-    Bytes frame;                  // the frame as received
-    int frameNumber = 0;          // 1-based within the download; 0 for a malformed frame
-    int writing = 0;              // 1 for a new frame, 2… for the same frame written again
-    bool accepted = false;        // answered ACK: stored, or the closing frame taken
-    bool imageComplete = false;   // the accepted closing frame: image() holds the download
-    std::string problem;          // why a malformed frame was refused
+    std::uint8_t reply = 0;      // with PanelAction::Reply
+    Bytes frame;                 // the frame as received
+    int frameNumber = 0;         // 1-based within the download; 0 for a malformed frame
+    int writing = 0;             // 1 for a new frame, 2… for the same frame written again
+    bool accepted = false;       // answered ACK: stored, or the closing frame taken
+    bool imageComplete = false;  // the accepted closing frame: image() holds the download
+    std::string problem;         // why a malformed frame was refused
 };
 
 struct PanelStats {
-    std::uint32_t frames = 0;     // distinct well-formed frames
-    std::uint32_t writings = 0;   // every frame received, repeats and malformed ones included
+    std::uint32_t frames = 0;    // distinct well-formed frames
+    std::uint32_t writings = 0;  // every frame received, repeats and malformed ones included
     std::uint32_t naks = 0;
     std::uint32_t malformed = 0;
 };

@@ -103,9 +103,9 @@ std::size_t CSerialPort::Read(std::uint8_t* buffer, std::size_t count) {
     const bool atOnce =
         t.readInterval == SerialTimeouts::kReadReturnAtOnce && t.readTotalPerByte == 0 && t.readTotalConstant == 0;
     const bool useInterval = t.readInterval != 0 && t.readInterval != SerialTimeouts::kReadReturnAtOnce;
-    const Deadline total =
-        atOnce ? Deadline(start)
-               : DeadlineAfter(start, std::uint64_t{t.readTotalPerByte} * count + t.readTotalConstant);
+    const Deadline total = atOnce
+                               ? Deadline(start)
+                               : DeadlineAfter(start, std::uint64_t{t.readTotalPerByte} * count + t.readTotalConstant);
 
     std::size_t got = 0;
     SteadyClock::time_point lastByte = start;
@@ -173,14 +173,15 @@ void CSerialPort::Flush() {
     };
     std::uint64_t left = queued();
     if (left > 0) {
-        const Deadline deadline = DeadlineAfter(
-            SteadyClock::now(), timeouts_.writeTotalPerByte * left + timeouts_.writeTotalConstant);
+        const Deadline deadline =
+            DeadlineAfter(SteadyClock::now(), timeouts_.writeTotalPerByte * left + timeouts_.writeTotalConstant);
         const nanoseconds charTime(1000000000ull * bitsPerChar_ / baud_);
         while (left > 0) {
             // Sleep about as long as the queued characters need on the line, at most 20 ms.
             auto wake = SteadyClock::now() + std::min<nanoseconds>(charTime * left, milliseconds(20));
             pollfd fds[1] = {{cancel_ ? cancel_->fd() : -1, POLLIN, 0}};
-            if (PollUntil(fds, 1, Earlier(deadline, wake)) < 0) ThrowSerialError(errno, "cannot wait for output of", path_);
+            if (PollUntil(fds, 1, Earlier(deadline, wake)) < 0)
+                ThrowSerialError(errno, "cannot wait for output of", path_);
             if (cancel_ != nullptr && cancel_->IsCancelled()) throw CancelledError();
             left = queued();
             if (left > 0 && deadline && SteadyClock::now() >= *deadline) return;  // write time-out

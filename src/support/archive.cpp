@@ -103,7 +103,8 @@ void ArchiveReader::LoadChecked(CObject& object, const Accepts& accepts, std::st
 std::unique_ptr<CObject> ArchiveReader::NewClassAndObject(const Accepts& accepts, std::string_view expected) {
     std::uint16_t schema = U16();
     std::uint16_t length = U16();
-    if (length == 0 || length > kMaxClassName) throw FormatError("a class name of " + std::to_string(length) + " bytes");
+    if (length == 0 || length > kMaxClassName)
+        throw FormatError("a class name of " + std::to_string(length) + " bytes");
     std::string name = in_.String(length);
     auto object = factory_ ? factory_(name) : nullptr;
     if (!object) throw FormatError("unknown class \"" + name + "\"");

@@ -92,7 +92,8 @@ private:
     };
     using Accepts = std::function<bool(const CObject&)>;
     std::unique_ptr<CObject> Object(const Accepts& accepts, std::string_view expected);
-    std::unique_ptr<CObject> NewObjectOfClass(std::uint32_t classIndex, const Accepts& accepts, std::string_view expected);
+    std::unique_ptr<CObject> NewObjectOfClass(std::uint32_t classIndex, const Accepts& accepts,
+                                              std::string_view expected);
     std::unique_ptr<CObject> NewClassAndObject(const Accepts& accepts, std::string_view expected);
     void LoadChecked(CObject& object, const Accepts& accepts, std::string_view expected);
     [[noreturn]] void ThrowReference(std::uint32_t index) const;

@@ -113,7 +113,9 @@ std::size_t GbkPrefixLength(std::string_view text, std::size_t limit) {
     return end;
 }
 
-std::string_view CutGbkText(std::string_view text, std::size_t limit) { return text.substr(0, GbkPrefixLength(text, limit)); }
+std::string_view CutGbkText(std::string_view text, std::size_t limit) {
+    return text.substr(0, GbkPrefixLength(text, limit));
+}
 
 std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
     Iconv encode("CP936", "UTF-8");

@@ -46,7 +46,8 @@ TEST(DownloadCommandTest, CtrlCCancelsAndReleasesThePort) {
     PanelHarness panel(PanelOptions{.pace = true});
     CancelToken cancel;
     std::ostringstream out, err;
-    auto run = std::async(std::launch::async, [&] { return RunDownloadImage(Bytes(4096, 0x33), panel.path(), out, err, cancel); });
+    auto run = std::async(std::launch::async,
+                          [&] { return RunDownloadImage(Bytes(4096, 0x33), panel.path(), out, err, cancel); });
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (panel.Frames().size() < 2 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
     ASSERT_GE(panel.Frames().size(), 2u);

@@ -78,14 +78,13 @@ TEST(ProjectJsonTest, ElementsTheFileReaderWouldRefuseAreRefused) {
         const char* element;
     };
     const Case cases[] = {
-        {R"({"class": "CBar", "direction": 9})"},
-        {R"({"class": "CLight", "symbol": 5})"},
-        {R"({"class": "CFunction", "symbol": 40})"},
-        {R"({"class": "CChars", "x": 100000})"},
+        {R"({"class": "CBar", "direction": 9})"},       {R"({"class": "CLight", "symbol": 5})"},
+        {R"({"class": "CFunction", "symbol": 40})"},    {R"({"class": "CChars", "x": 100000})"},
         {R"({"class": "CDoVuzaPic", "pixels": "ff"})"},
     };
     for (const auto& c : cases) {
-        const std::string text = std::string(R"({"protocol": 3, "screens": [{"number": 1, "elements": [)") + c.element + "]}]}";
+        const std::string text =
+            std::string(R"({"protocol": 3, "screens": [{"number": 1, "elements": [)") + c.element + "]}]}";
         try {
             ProjectFromJson(json::parse(text));
             ADD_FAILURE() << c.element;

@@ -31,7 +31,9 @@ ProtocolProfile Profile(Names keyBits, Names lightBits, Names alarmBits, Names w
 }
 
 // Protocol 1 offers B, W, D everywhere.
-ProtocolProfile Protocol1Profile() { return Profile({"B", "W", "D"}, {"B", "W", "D"}, {"B", "W", "D"}, {"B", "W", "D"}); }
+ProtocolProfile Protocol1Profile() {
+    return Profile({"B", "W", "D"}, {"B", "W", "D"}, {"B", "W", "D"}, {"B", "W", "D"});
+}
 
 const std::string kHigh = "\xB8\xDF";  // a two-byte GBK character
 
@@ -134,13 +136,18 @@ TEST(CAlarmListTest, CompiledHeaderAndTextRecords) {
     Bytes image = {0xEE};
     list.AppendCompiled(image);
 
-    const Bytes header = {3, 1, 0, 2, 0x80, 0x00, 0x09, 4, 0x03, 0,  //
-                          0, 0x00, 119,                               // 100 + header of 19 bytes
-                          1, 0x00, 139,                               // + 18 + 2
-                          2, 0x00, 157};                              // + 18
-    const Bytes records = Concat({{2}, Zeros(17), {1, 0},  //
-                                  {0}, Zeros(17),          //
-                                  {2}, Zeros(17), {0x80, 0x05}});
+    const Bytes header = {3, 1,    0,   2, 0x80, 0x00, 0x09, 4, 0x03, 0,  //
+                          0, 0x00, 119,                                   // 100 + header of 19 bytes
+                          1, 0x00, 139,                                   // + 18 + 2
+                          2, 0x00, 157};                                  // + 18
+    const Bytes records = Concat({{2},
+                                  Zeros(17),
+                                  {1, 0},  //
+                                  {0},
+                                  Zeros(17),  //
+                                  {2},
+                                  Zeros(17),
+                                  {0x80, 0x05}});
     EXPECT_EQ(image, Concat({{0xEE}, header, records}));
     EXPECT_EQ(list.CompiledSize(), header.size() + records.size());
     EXPECT_EQ(tables.singleByteChars, (Bytes{'B', 'A'}));
@@ -222,9 +229,7 @@ TEST(CAlarmListTest, TextLimitByProtocolAndArea) {
         {1, p1, 1, 16},  // W: two bytes
         {1, p1, 2, 32},  // D: four bytes
         {1, p1, 9, 32},  // past the list: its last area
-        {1, empty, 0, 0},
-        {3, modbus, 0, CAlarmList::kMaxTexts},
-        {40, empty, 0, CAlarmList::kMaxTexts},
+        {1, empty, 0, 0}, {3, modbus, 0, CAlarmList::kMaxTexts}, {40, empty, 0, CAlarmList::kMaxTexts},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CAlarmList::TextLimit({c.protocol, c.profile}, c.area), c.limit) << c.protocol << "/" << int(c.area);
@@ -389,9 +394,13 @@ TEST(CAlarmListTest, BadRecordsAreFormatErrors) {
 // Sets every visited field to a fixed value, as the JSON reader would.
 class SettingVisitor : public FieldVisitor {
 public:
-    void Field(std::string_view name, std::uint8_t& v) override { v = static_cast<std::uint8_t>(values.at(std::string(name))); }
+    void Field(std::string_view name, std::uint8_t& v) override {
+        v = static_cast<std::uint8_t>(values.at(std::string(name)));
+    }
     void Field(std::string_view name, std::int8_t&) override { Unexpected(name); }
-    void Field(std::string_view name, std::uint16_t& v) override { v = static_cast<std::uint16_t>(values.at(std::string(name))); }
+    void Field(std::string_view name, std::uint16_t& v) override {
+        v = static_cast<std::uint16_t>(values.at(std::string(name)));
+    }
     void Field(std::string_view name, std::int16_t&) override { Unexpected(name); }
     void Field(std::string_view name, std::uint32_t&) override { Unexpected(name); }
     void Field(std::string_view name, std::int32_t&) override { Unexpected(name); }
@@ -403,7 +412,8 @@ public:
     void Blob(std::string_view name, Bytes&) override { Unexpected(name); }
     void Records(std::string_view name, const RecordList&) override { Unexpected(name); }
 
-    std::map<std::string, int> values{{"station", 3}, {"address", 0x0102}, {"offset", 4}, {"areaIndex", 1}, {"subType", 5}};
+    std::map<std::string, int> values{
+        {"station", 3}, {"address", 0x0102}, {"offset", 4}, {"areaIndex", 1}, {"subType", 5}};
 
 private:
     static void Unexpected(std::string_view name) { ADD_FAILURE() << "unexpected field " << name; }

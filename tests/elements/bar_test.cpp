@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/format_error.h"
-#include "fixtures/number_field_map.h"
 #include "fixtures/element_records.h"
+#include "fixtures/number_field_map.h"
+#include "support/format_error.h"
 
 namespace kelvo {
 namespace {
@@ -73,12 +73,12 @@ TEST(CBarTest, DefaultsByProtocol) {
         std::uint16_t namedRegisterCode;
     };
     const Case cases[] = {
-        {3, {"4x", "3x"}, 65535, 1, 0, 0},           // 16-bit registers; address 0 despite protocol 3
-        {1, {"B", "W", "D"}, 255, 1, 0, 0},          // byte area
-        {2, {"VD"}, -1, 2, 0, 0},                    // 32-bit area: all bits set
-        {5, {"D"}, -1, 0, 0, 0},                     // station 0, address 0 instead of 16
-        {31, {"RC", "KV"}, -1, 1, 1, 0x0101},        // module RC number 1
-        {4, {}, 0, 1, 0, 0},                         // no word area at all
+        {3, {"4x", "3x"}, 65535, 1, 0, 0},     // 16-bit registers; address 0 despite protocol 3
+        {1, {"B", "W", "D"}, 255, 1, 0, 0},    // byte area
+        {2, {"VD"}, -1, 2, 0, 0},              // 32-bit area: all bits set
+        {5, {"D"}, -1, 0, 0, 0},               // station 0, address 0 instead of 16
+        {31, {"RC", "KV"}, -1, 1, 1, 0x0101},  // module RC number 1
+        {4, {}, 0, 1, 0, 0},                   // no word area at all
     };
     for (const auto& c : cases) {
         const ProtocolProfile profile = WordAreas(c.areas);
@@ -133,8 +133,8 @@ TEST(CBarTest, RecordOfEveryField) {
     const ProtocolContext ctx{3, profile};
     CBar bar = SampleBar(ctx);
     bar.mode = 1;
-    const Bytes expected = {10,   20,   0x30, 7,    0x82, 0x12, 0x34, 4,    3,    40,
-                            17,   0x00, 0x00, 0x03, 0xE8, 0xFF, 0xFF, 0xFF, 0xFB, 8};
+    const Bytes expected = {10, 20,   0x30, 7,    0x82, 0x12, 0x34, 4,    3,    40,
+                            17, 0x00, 0x00, 0x03, 0xE8, 0xFF, 0xFF, 0xFF, 0xFB, 8};
     EXPECT_EQ(Compile(bar, ctx), expected);
 }
 
@@ -223,7 +223,7 @@ TEST(CBarTest, ScaleFixUpsAtCompileTime) {
         {0, 100, static_cast<std::int32_t>(0xFFFFFFF0u), static_cast<std::int32_t>(0xFFFFFFF1u),
          static_cast<std::int32_t>(0xFFFFFFF0u)},
         {0, 0, 0, 1, 0},
-        {0, -1, 5, -1, 5},  // 0xFFFFFFFF is above 5 when unsigned
+        {0, -1, 5, -1, 5},   // 0xFFFFFFFF is above 5 when unsigned
         {0, 7, -1, -1, -2},  // nothing is above 0xFFFFFFFF: the zero steps down
     };
     const ProtocolProfile profile = WordAreas({"4x"});
@@ -257,11 +257,11 @@ TEST(CBarTest, ValidScalesLeaveAnEarlierFlag) {
 // ---- file record ----
 
 Bytes SampleRecord(bool withNamedFields) {
-    Bytes b = {6, 10, 0, 0, 0, 20, 0, 0, 0,  // kind, x, y
-               40, 17, 0, 1,                 // width, height, mode, signed
-               0xE8, 0x03, 0, 0,             // fullScale 1000
-               0xFB, 0xFF, 0xFF, 0xFF,       // zeroScale -5
-               7, 1, 0x34, 0x12, 2};         // station, area, address, registerCount
+    Bytes b = {6,    10,   0,    0,    0, 20, 0, 0, 0,  // kind, x, y
+               40,   17,   0,    1,                     // width, height, mode, signed
+               0xE8, 0x03, 0,    0,                     // fullScale 1000
+               0xFB, 0xFF, 0xFF, 0xFF,                  // zeroScale -5
+               7,    1,    0x34, 0x12, 2};              // station, area, address, registerCount
     if (withNamedFields) b.insert(b.end(), {4, 0x03, 0x05, 0x64});
     b.insert(b.end(), {3, 3});  // direction, subAddress
     b.insert(b.end(), 99, 0);
@@ -496,7 +496,7 @@ TEST(BarTideRulesTest, NamedVariablesOfProtocol31) {
     const ProtocolProfile profile = ModuleProfile();
     const ProtocolContext ctx{31, profile};
     CBar bar(ctx);
-    bar.area = 6;  // "DU"
+    bar.area = 6;     // "DU"
     bar.subType = 2;  // "Op3"
     bar.address = 3;
     ApplyNamedVariable(ctx, bar);

@@ -10,7 +10,8 @@ namespace {
 // An element of fixed size in dots, enough to exercise the base's placing rules.
 class BoxElement : public CBase {
 public:
-    BoxElement(int protocol, int widthPx, int heightPx) : CBase(ElementKind::Register, protocol), w_(widthPx), h_(heightPx) {}
+    BoxElement(int protocol, int widthPx, int heightPx)
+        : CBase(ElementKind::Register, protocol), w_(widthPx), h_(heightPx) {}
     std::unique_ptr<CBase> Clone() const override { return std::make_unique<BoxElement>(*this); }
     void Accept(ElementVisitor&) override {}
     void VisitFields(FieldVisitor& v) override { VisitBaseFields(v); }

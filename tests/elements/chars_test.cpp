@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/element_records.h"
 #include "support/format_error.h"
 #include "support/gbk.h"
-#include "fixtures/element_records.h"
 
 namespace kelvo {
 namespace {
@@ -114,11 +114,8 @@ TEST(CCharsTest, RectFollowsTextAndSize) {
         Rect expected;
     };
     const Case cases[] = {
-        {"ABCD", 1, 0, 0, {0, 0, 144, 72}},
-        {"ABCD", 0, 9, 18, {9, 18, 81, 54}},
-        {kZhong, 0, 0, 0, {0, 0, 36, 36}},
-        {"", 0, 5, 5, {5, 5, 5, 41}},
-        {"", 1, 0, 0, {0, 0, 0, 72}},
+        {"ABCD", 1, 0, 0, {0, 0, 144, 72}}, {"ABCD", 0, 9, 18, {9, 18, 81, 54}}, {kZhong, 0, 0, 0, {0, 0, 36, 36}},
+        {"", 0, 5, 5, {5, 5, 5, 41}},       {"", 1, 0, 0, {0, 0, 0, 72}},
     };
     for (const auto& c : cases) {
         CChars e = MakeText(c.text, 0, 0, 0, c.doubleSize);
@@ -139,7 +136,8 @@ TEST(CCharsTest, CanvasPointConstructor) {
 }
 
 // kind 1, x, y, doubleSize, inverse, text, 50 reserved bytes.
-Bytes TextRecord(std::int32_t x, std::int32_t y, std::uint8_t doubleSize, std::uint8_t inverse, const std::string& text) {
+Bytes TextRecord(std::int32_t x, std::int32_t y, std::uint8_t doubleSize, std::uint8_t inverse,
+                 const std::string& text) {
     Bytes b;
     ByteWriter w(b);
     w.U8(1);
@@ -256,8 +254,8 @@ TEST(CCharsTest, CutGbkTextNeverSplitsACharacter) {
         std::size_t limit;
         std::string expected;
     };
-    const std::string twelve = kZhong + kZhong + kZhong + kZhong + kZhong + kZhong + kZhong + kZhong + kZhong +
-                               kZhong + kZhong + kZhong;
+    const std::string twelve =
+        kZhong + kZhong + kZhong + kZhong + kZhong + kZhong + kZhong + kZhong + kZhong + kZhong + kZhong + kZhong;
     const Case cases[] = {
         {"ABC", 2, "AB"},
         {std::string(23, 'a') + kZhong, 24, std::string(23, 'a')},

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "elements/dynamic.h"
-#include "support/format_error.h"
 #include "fixtures/element_records.h"
+#include "support/format_error.h"
 
 namespace kelvo {
 namespace {
@@ -16,12 +16,12 @@ Bytes Join(std::initializer_list<Bytes> parts) {
 
 // Items 1 to 11 of a small element, as every version has them.
 const Bytes kCommonPart = {
-    0x08, 0x04, 0, 0, 0, 0x0A, 0, 0, 0,  // kind, x 4, y 10
-    1, 0, 2, 1, 0x34, 0x12, 1, 0,         // doubleSize, inverse, station, area, address, registerCount, mode
-    3, 0, 1, 'A', 0, 2, 'B', 'C',         // texts: "A", "", "BC"
-    2, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,  // values: 5, -1
-    2, 0, 1, '5', 0,                      // valueTexts: "5", ""
-    7,                                    // subAddress
+    0x08, 0x04, 0, 0,   0,    0x0A, 0,    0,    0,  // kind, x 4, y 10
+    1,    0,    2, 1,   0x34, 0x12, 1,    0,        // doubleSize, inverse, station, area, address, registerCount, mode
+    3,    0,    1, 'A', 0,    2,    'B',  'C',      // texts: "A", "", "BC"
+    2,    0,    5, 0,   0,    0,    0xFF, 0xFF, 0xFF, 0xFF,  // values: 5, -1
+    2,    0,    1, '5', 0,                                   // valueTexts: "5", ""
+    7,                                                       // subAddress
 };
 const Bytes kNamedRegister = {3, 0x32, 0x03, 0x02};  // subType, namedRegisterType, namedRegisterCode
 const Bytes kSettable = {1};
@@ -89,8 +89,12 @@ TEST(CDynamicFileTest, StoreWritesTheNewestLayoutWithThePaddedTexts) {
     const Bytes stored = testing::StoredRecord(e);
     Bytes texts64 = {64, 0, 1, 'A', 0, 2, 'B', 'C'};
     texts64.insert(texts64.end(), 61, 0);
-    const Bytes expected = Join({Bytes(kCommonPart.begin(), kCommonPart.begin() + 17), texts64,
-                                 Bytes(kCommonPart.begin() + 25, kCommonPart.end()), {0, 0, 0, 0}, {0}, kReserved});
+    const Bytes expected = Join({Bytes(kCommonPart.begin(), kCommonPart.begin() + 17),
+                                 texts64,
+                                 Bytes(kCommonPart.begin() + 25, kCommonPart.end()),
+                                 {0, 0, 0, 0},
+                                 {0},
+                                 kReserved});
     EXPECT_EQ(stored, expected);
 
     // store -> load -> store is exact

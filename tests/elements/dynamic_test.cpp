@@ -287,9 +287,9 @@ TEST(CDynamicTest, CopyKeepsEveryStateSlotAndNoCompiledData) {
     EXPECT_EQ(copy.valueTexts, source.valueTexts);
     EXPECT_EQ(copy.values, source.values);
     EXPECT_EQ(copy.maxTextLength, 14);
-    const std::uint8_t copied[] = {copy.doubleSize, copy.inverse, copy.station, copy.subAddress, copy.area,
-                                   copy.mode,       copy.signedValue, copy.settable, copy.namedRegisterType,
-                                   copy.subType};
+    const std::uint8_t copied[] = {
+        copy.doubleSize, copy.inverse,     copy.station,  copy.subAddress,        copy.area,
+        copy.mode,       copy.signedValue, copy.settable, copy.namedRegisterType, copy.subType};
     const std::uint8_t expected[] = {1, 1, 4, 2, 1, 0, 1, 1, 0x64, 3};
     EXPECT_TRUE(std::equal(std::begin(copied), std::end(copied), std::begin(expected)));
     EXPECT_EQ(copy.address, 300);

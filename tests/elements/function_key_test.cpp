@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "support/format_error.h"
-#include "fixtures/number_field_map.h"
 #include "fixtures/element_records.h"
+#include "fixtures/number_field_map.h"
+#include "support/format_error.h"
 
 namespace kelvo {
 namespace {
@@ -398,14 +398,14 @@ TEST(CFunctionTest, SetValueRangeByAreaAndFormat) {
         CLightFunc::Range range;
     };
     const Case cases[] = {
-        {4, 0, 0, {0, 65535}},                   // "D", unsigned
-        {4, 0, 1, {0, 65535}},                   // HEX
-        {4, 0, 2, {-32768, 32767}},              // signed
-        {2, 1, 0, {0, 4294967295}},              // "VD": 32 bits
+        {4, 0, 0, {0, 65535}},       // "D", unsigned
+        {4, 0, 1, {0, 65535}},       // HEX
+        {4, 0, 2, {-32768, 32767}},  // signed
+        {2, 1, 0, {0, 4294967295}},  // "VD": 32 bits
         {2, 1, 2, {-2147483648LL, 2147483647}},
-        {1, 0, 0, {0, 255}},                     // "B": one byte
-        {31, 0, 2, {-32768, 32767}},             // always 16 bits
-        {0, 0, 0, {0, 0}},                       // no register area at all
+        {1, 0, 0, {0, 255}},          // "B": one byte
+        {31, 0, 2, {-32768, 32767}},  // always 16 bits
+        {0, 0, 0, {0, 0}},            // no register area at all
     };
     for (const auto& c : cases) {
         Protocol p(c.protocol);

@@ -23,10 +23,10 @@ TEST(GlyphFontTest, ReadsDoubleByteGlyphsByGb2312Cell) {
     const Case cases[] = {
         {0xA1, 0xA1, 0},
         {0xA2, 0xA3, 96},
-        {0xA3, 0xFE, 3 * 94 - 1},         // the last glyph of the data
-        {0xA4, 0xA1, std::nullopt},       // past the end
-        {0xA1, 0x40, 159},                // second byte below the area wraps modulo 256
-        {0xA0, 0xA1, std::nullopt},       // first byte below the area wraps far past the end
+        {0xA3, 0xFE, 3 * 94 - 1},    // the last glyph of the data
+        {0xA4, 0xA1, std::nullopt},  // past the end
+        {0xA1, 0x40, 159},           // second byte below the area wraps modulo 256
+        {0xA0, 0xA1, std::nullopt},  // first byte below the area wraps far past the end
     };
     for (const auto& c : cases) {
         const auto glyph = ReadDoubleByteGlyph(font, c.first, c.second);
@@ -59,8 +59,8 @@ TEST(GlyphFontTest, SixteenBySixteenToColumns) {
         std::uint8_t bit;
     };
     const Case cases[] = {
-        {0, 0, 0, 0x01},   {7, 0, 0, 0x80},   {0, 7, 7, 0x01},   {0, 8, 8, 0x01},
-        {3, 9, 9, 0x08},   {7, 15, 15, 0x80}, {8, 0, 16, 0x01},  {8, 15, 31, 0x01},
+        {0, 0, 0, 0x01},    {7, 0, 0, 0x80},   {0, 7, 7, 0x01},   {0, 8, 8, 0x01},
+        {3, 9, 9, 0x08},    {7, 15, 15, 0x80}, {8, 0, 16, 0x01},  {8, 15, 31, 0x01},
         {15, 15, 31, 0x80}, {12, 2, 18, 0x10}, {9, 12, 28, 0x02},
     };
     for (const auto& c : cases) {

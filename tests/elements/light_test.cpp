@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "support/format_error.h"
-#include "fixtures/number_field_map.h"
 #include "fixtures/element_records.h"
+#include "fixtures/number_field_map.h"
+#include "support/format_error.h"
 
 namespace kelvo {
 namespace {
@@ -118,14 +118,11 @@ TEST(CLightTest, CompiledAddressByProtocol) {
     };
     const Case cases[] = {
         // bit number through the word: 3 + 16 x 5 = 83
-        {11, 0, 5, 3, {0, 0x00, 0x00, 0x53, 0, 3}},
-        {12, 0, 5, 3, {1, 0x00, 0x00, 0x53, 0, 3}},
-        {18, 0, 5, 3, {0, 0x00, 0x00, 0x53, 0, 3}},
-        {22, 0, 5, 3, {0, 0x00, 0x00, 0x53, 0, 3}},
+        {11, 0, 5, 3, {0, 0x00, 0x00, 0x53, 0, 3}},    {12, 0, 5, 3, {1, 0x00, 0x00, 0x53, 0, 3}},
+        {18, 0, 5, 3, {0, 0x00, 0x00, 0x53, 0, 3}},    {22, 0, 5, 3, {0, 0x00, 0x00, 0x53, 0, 3}},
         {22, 0, 5000, 3, {0, 0x00, 0x38, 0x83, 0, 3}},  // 80003 keeps its low 16 bits
-        {4, 0, 5, 3, {1, 0x00, 0x00, 0x05, 0, 3}},
-        {3, 1, 0x1234, 0, {1, 0x80, 0x12, 0x34, 0, 0}},  // "1x"
-        {19, 3, 7, 2, {1, 0x02, 0x00, 0x07, 2, 2}},      // "4x": two bytes per register
+        {4, 0, 5, 3, {1, 0x00, 0x00, 0x05, 0, 3}},     {3, 1, 0x1234, 0, {1, 0x80, 0x12, 0x34, 0, 0}},  // "1x"
+        {19, 3, 7, 2, {1, 0x02, 0x00, 0x07, 2, 2}},  // "4x": two bytes per register
     };
     for (const auto& c : cases) {
         Protocol p(c.protocol);
@@ -174,8 +171,8 @@ TEST(CLightTest, LoadsEveryVersion) {
     };
     const Case cases[] = {{1, false}, {10, false}, {11, true}, {12, true}, {13, true}};
     for (const auto& c : cases) {
-        const Bytes record =
-            c.hasNewerFields ? Concat({kCommonPart, {5}, kNewerFields, Bytes(50, 0)}) : Concat({kCommonPart, {5}, Bytes(50, 0)});
+        const Bytes record = c.hasNewerFields ? Concat({kCommonPart, {5}, kNewerFields, Bytes(50, 0)})
+                                              : Concat({kCommonPart, {5}, Bytes(50, 0)});
         const CLight light = Load(record, c.version);
         EXPECT_EQ(light.x, 10);
         EXPECT_EQ(light.y, 20);
@@ -259,11 +256,10 @@ TEST(CLightTest, BitOffsetRangeFollowsTheRegisterWidth) {
         CLightFunc::Range range;
     };
     const Case cases[] = {
-        {19, 0, 0, {0, 15}},    // "3x"
-        {2, 1, 0, {0, 31}},     // "VD"
-        {1, 0, 0, {0, 7}},      // "B"
-        {31, 0, 0x64, {0, 31}},
-        {31, 0, 0x10, {0, 0}},  // no bytes per register: bit 0 only
+        {19, 0, 0, {0, 15}},                            // "3x"
+        {2, 1, 0, {0, 31}},                             // "VD"
+        {1, 0, 0, {0, 7}},                              // "B"
+        {31, 0, 0x64, {0, 31}}, {31, 0, 0x10, {0, 0}},  // no bytes per register: bit 0 only
     };
     for (const auto& c : cases) {
         Protocol p(c.protocol);

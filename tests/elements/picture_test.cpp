@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "fixtures/element_records.h"
 #include "support/format_error.h"
 #include "support/prompter.h"
-#include "fixtures/element_records.h"
 
 namespace kelvo {
 namespace {
@@ -22,7 +22,10 @@ struct TestImage {
     std::vector<std::uint8_t> data;
 
     TestImage(int w, int h, std::uint8_t grey, int bytesPerPixel = 3, std::size_t padding = 0)
-        : width(w), height(h), stride(static_cast<std::size_t>(w * bytesPerPixel) + padding), bpp(bytesPerPixel),
+        : width(w),
+          height(h),
+          stride(static_cast<std::size_t>(w * bytesPerPixel) + padding),
+          bpp(bytesPerPixel),
           data(stride * static_cast<std::size_t>(h), 0xAB) {
         for (int r = 0; r < h; ++r)
             for (int c = 0; c < w; ++c) Set(r, c, grey, grey, grey);

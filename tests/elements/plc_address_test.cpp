@@ -12,6 +12,9 @@
 #include "elements/base.h"
 #include "protocols/protocol_profile.h"
 
+// Rows of hand-aligned tables keep their layout.
+// clang-format off
+
 namespace kelvo {
 namespace {
 
@@ -364,3 +367,4 @@ TEST(AddressBlockTest, AddressOfCopiesTheElementsFields) {
 
 }  // namespace
 }  // namespace kelvo
+// clang-format on

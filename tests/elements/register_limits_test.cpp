@@ -14,9 +14,9 @@ TEST(RegisterLimitsTest, RangeByBytesAndSign) {
         std::int64_t min, max;
     };
     const Case cases[] = {
-        {0, false, 0, 0},  {0, true, 0, 0},  // bit areas hold no number
-        {1, false, 0, 255},  {1, true, -128, 127},
-        {2, false, 0, 65535}, {2, true, -32768, 32767},
+        {0, false, 0, 0},          {0, true, 0, 0},  // bit areas hold no number
+        {1, false, 0, 255},        {1, true, -128, 127},
+        {2, false, 0, 65535},      {2, true, -32768, 32767},
         {4, false, 0, 4294967295}, {4, true, -k2p31, k2p31 - 1},
         {8, false, 0, 4294967295}, {8, true, -k2p31, k2p31 - 1},  // never more than the 32 stored bits
     };
@@ -53,7 +53,7 @@ TEST(RegisterLimitsTest, FitLimitClampsIntoTheRangeAnd32Bits) {
         {1234, unsigned16, 1234},
         {4294967295, signed32, 2147483647},
         {-k2p31, signed32, -2147483647},  // the most negative value is refused
-        {4294967295, unsigned32, -1},       // stored as its bit pattern
+        {4294967295, unsigned32, -1},     // stored as its bit pattern
         {-1, unsigned32, 0},
         {300, counters, 255},
         {5, counters, 200},
@@ -61,7 +61,8 @@ TEST(RegisterLimitsTest, FitLimitClampsIntoTheRangeAnd32Bits) {
         {77, LimitRange{10, 3, true}, 3},  // an empty range holds its max
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FitLimit(c.value, c.range), c.stored) << c.value << " in [" << c.range.min << ", " << c.range.max << "]";
+        EXPECT_EQ(FitLimit(c.value, c.range), c.stored)
+            << c.value << " in [" << c.range.min << ", " << c.range.max << "]";
     }
 }
 
@@ -104,14 +105,10 @@ TEST(RegisterLimitsTest, LimitOrderFix) {
         std::int32_t fixedUpper, fixedLower;
     };
     const Case cases[] = {
-        {false, 0, 0, true, 1, 0},
-        {false, 3, 65535, true, 65536, 65535},
-        {false, 5, -1, true, -1, -2},
-        {false, -1, 5, false, -1, 5},
-        {true, -1, -1, true, -1, -2},
-        {true, 0, -1, false, 0, -1},
-        {true, -7, -3, true, -2, -3},
-        {true, 2147483647, 2147483647, true, 2147483647, 2147483646},
+        {false, 0, 0, true, 1, 0},    {false, 3, 65535, true, 65536, 65535},
+        {false, 5, -1, true, -1, -2}, {false, -1, 5, false, -1, 5},
+        {true, -1, -1, true, -1, -2}, {true, 0, -1, false, 0, -1},
+        {true, -7, -3, true, -2, -3}, {true, 2147483647, 2147483647, true, 2147483647, 2147483646},
     };
     for (const auto& c : cases) {
         std::int32_t upper = c.upper;

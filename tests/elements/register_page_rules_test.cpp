@@ -19,10 +19,10 @@ struct Protocol {
 };
 
 // Indexes of register areas used below.
-constexpr std::uint8_t kModbus3x = 1;                                          // protocol 3: 4x, 3x
-constexpr std::uint8_t kEc20D = 0, kEc20T = 3, kEc20CDouble = 5;               // protocol 20
-constexpr std::uint8_t kKincoAiw = 0, kKincoAqw = 1, kKincoVw = 2;             // protocol 29
-constexpr std::uint8_t kKtcRc = 0, kKtcAu = 4, kKtcDu = 6;                     // protocol 31 modules
+constexpr std::uint8_t kModbus3x = 1;                                              // protocol 3: 4x, 3x
+constexpr std::uint8_t kEc20D = 0, kEc20T = 3, kEc20CDouble = 5;                   // protocol 20
+constexpr std::uint8_t kKincoAiw = 0, kKincoAqw = 1, kKincoVw = 2;                 // protocol 29
+constexpr std::uint8_t kKtcRc = 0, kKtcAu = 4, kKtcDu = 6;                         // protocol 31 modules
 constexpr std::uint8_t kRcItime = 0, kRcDfactor = 1, kRcMinMaxResetInterval = 26;  // RC variables
 
 TEST(RegisterPageRulesTest, LimitRanges) {
@@ -297,7 +297,7 @@ TEST(RegisterPageRulesTest, Protocol31FollowsModuleVariableAndNumber) {
 
     Changed du = Change(p, start, [](CRegister& e) { e.area = kKtcDu; });
     EXPECT_TRUE(du.update.refillSubTypes);
-    EXPECT_EQ(du.element.subType, 0);  // DU has 4 variables
+    EXPECT_EQ(du.element.subType, 0);      // DU has 4 variables
     EXPECT_EQ(du.element.subAddress, 31);  // "OP1"
     EXPECT_EQ(du.element.variableType, 0x32);
     EXPECT_EQ(du.element.variableAddress, 0x0702);
@@ -320,7 +320,10 @@ TEST(RegisterPageRulesTest, Protocol31FollowsModuleVariableAndNumber) {
 TEST(RegisterPageRulesTest, PositionAndRedraw) {
     const Protocol p(3);
     const CRegister start(3);
-    Changed moved = Change(p, start, [](CRegister& e) { e.x = 4; e.y = 16; });
+    Changed moved = Change(p, start, [](CRegister& e) {
+        e.x = 4;
+        e.y = 16;
+    });
     EXPECT_EQ(moved.element.rect, (Rect{9, 36, 9 + 5 * 18, 72}));
     EXPECT_TRUE(moved.update.redraw);
     EXPECT_FALSE(moved.update.reposition);

@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "elements/plc_address.h"
+#include "fixtures/element_records.h"
 #include "protocols/protocol_profile.h"
 #include "support/format_error.h"
 #include "support/prompter.h"
-#include "fixtures/element_records.h"
 
 namespace kelvo {
 namespace {
@@ -144,27 +144,34 @@ struct RecordCase {
 
 TEST(CRegisterTest, CompiledRecords) {
     const RecordCase cases[] = {
-        {"new 16-bit register", 3, [](CRegister&) {},
+        {"new 16-bit register",
+         3,
+         [](CRegister&) {},
          {0x0A, 0x14, 0x20, 0x01, 0x02, 0x12, 0x34, 0x02, 0x00, 0x05, 0x00}},
-        {"signed, all decimals", 3,
+        {"signed, all decimals",
+         3,
          [](CRegister& r) {
              r.digits = 4;
              r.decimals = 4;
              r.signedValue = 1;
          },
          {0x0A, 0x14, 0x30, 0x01, 0x02, 0x12, 0x34, 0x02, 0x00, 0x07, 0x04}},
-        {"engineering mode without limits", 3, [](CRegister& r) { r.dataMode = 1; },
+        {"engineering mode without limits",
+         3,
+         [](CRegister& r) { r.dataMode = 1; },
          {0x0A, 0x14, 0x24, 0x01, 0x02, 0x12, 0x34, 0x02, 0x00, 0x05, 0x00}},
-        {"input limits", 3,
+        {"input limits",
+         3,
          [](CRegister& r) {
              r.limitsOn = 1;
              r.inputUpper = 100000;
              r.inputLower = 7;
              r.engUpper = 1000;
          },
-         {0x0A, 0x14, 0xA0, 0x01, 0x02, 0x12, 0x34, 0x02, 0x00, 0x05, 0x00, 0x00, 0x01, 0x86, 0xA0, 0x00, 0x00,
-          0x00, 0x07}},
-        {"input and engineering limits", 3,
+         {0x0A, 0x14, 0xA0, 0x01, 0x02, 0x12, 0x34, 0x02, 0x00, 0x05, 0x00, 0x00, 0x01, 0x86, 0xA0, 0x00, 0x00, 0x00,
+          0x07}},
+        {"input and engineering limits",
+         3,
          [](CRegister& r) {
              r.limitsOn = 1;
              r.dataMode = 1;
@@ -174,9 +181,10 @@ TEST(CRegisterTest, CompiledRecords) {
              r.engUpper = 100;
              r.engLower = -100;
          },
-         {0x0A, 0x14, 0xB4, 0x01, 0x02, 0x12, 0x34, 0x02, 0x00, 0x06, 0x00, 0x00, 0x00, 0x0F, 0xA0, 0xFF,
-          0xFF, 0xF0, 0x60, 0x00, 0x00, 0x00, 0x64, 0xFF, 0xFF, 0xFF, 0x9C}},
-        {"every flag", 3,
+         {0x0A, 0x14, 0xB4, 0x01, 0x02, 0x12, 0x34, 0x02, 0x00, 0x06, 0x00, 0x00, 0x00, 0x0F,
+          0xA0, 0xFF, 0xFF, 0xF0, 0x60, 0x00, 0x00, 0x00, 0x64, 0xFF, 0xFF, 0xFF, 0x9C}},
+        {"every flag",
+         3,
          [](CRegister& r) {
              r.inverse = r.doubleSize = r.dataMode = r.entry = r.signedValue = r.password = r.limitsOn = 1;
              r.mode = 1;
@@ -189,29 +197,32 @@ TEST(CRegisterTest, CompiledRecords) {
              r.engUpper = 0;
              r.engLower = 0;
          },
-         {0x0A, 0x14, 0xFF, 0x09, 0x82, 0x12, 0x34, 0x04, 0x03, 0x06, 0x00, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0,
-          0, 0, 0, 0}},
-        {"HEX/BCD, 32-bit registers of two", 17,
+         {0x0A, 0x14, 0xFF, 0x09, 0x82, 0x12, 0x34, 0x04, 0x03, 0x06, 0x00, 0, 0, 0,
+          10,   0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0, 0}},
+        {"HEX/BCD, 32-bit registers of two",
+         17,
          [](CRegister& r) {
              r.mode = 0;
              r.registerCount = 2;
          },
          {0x0A, 0x14, 0x00, 0x00, 0x04, 0x12, 0x34, 0x08, 0x00, 0x05, 0x00}},
-        {"protocol 31: variable type and module address", 31,
+        {"protocol 31: variable type and module address",
+         31,
          [](CRegister& r) {
              r.variableType = 0x64;
              r.variableAddress = 0x0503;
              r.subAddress = 5;
          },
          {0x0A, 0x14, 0x20, 0x01, 0x64, 0x05, 0x03, 0x04, 0x05, 0x05, 0x00}},
-        {"flags stored as other non-zero values count as set", 3,
+        {"flags stored as other non-zero values count as set",
+         3,
          [](CRegister& r) {
              r.limitsOn = 2;
              r.dataMode = 3;
              r.inverse = 4;
          },
-         {0x0A, 0x14, 0xA5, 0x01, 0x02, 0x12, 0x34, 0x02, 0x00, 0x05, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0, 0, 0, 0,
-          0x00, 0x00, 0xFF, 0xFF, 0, 0, 0, 0}},
+         {0x0A, 0x14, 0xA5, 0x01, 0x02, 0x12, 0x34, 0x02, 0x00, 0x05, 0x00, 0x00, 0x00, 0xFF,
+          0xFF, 0,    0,    0,    0,    0x00, 0x00, 0xFF, 0xFF, 0,    0,    0,    0}},
     };
     for (const auto& c : cases) {
         const Protocol p(c.protocol);
@@ -232,11 +243,9 @@ TEST(CRegisterTest, LimitsAreFixedBeforeCompiling) {
         std::int32_t fixedUpper, fixedLower;
     };
     const Case cases[] = {
-        {0, 1, 0, 0, 1, 0},
-        {0, 0, 5, 10, 11, 10},  // fixed without limitsOn too
-        {1, 1, -1, -1, -1, -2},
-        {1, 1, -1, 5, 6, 5},    // signed: -1 is below 5
-        {0, 1, 5, -1, -1, -2},  // unsigned 4294967295 has no successor: the pair stays ordered
+        {0, 1, 0, 0, 1, 0},     {0, 0, 5, 10, 11, 10},  // fixed without limitsOn too
+        {1, 1, -1, -1, -1, -2}, {1, 1, -1, 5, 6, 5},    // signed: -1 is below 5
+        {0, 1, 5, -1, -1, -2},                          // unsigned 4294967295 has no successor: the pair stays ordered
     };
     const Protocol p(3);
     for (const auto& c : cases) {
@@ -316,11 +325,11 @@ CRegister FullRegister() {
 }
 
 Bytes FullRecord(bool withVariables) {
-    Bytes b = {0x02, 0x0A, 0x00, 0x00, 0x00, 0xFE, 0xFF, 0xFF, 0xFF,        // kind, x, y
+    Bytes b = {0x02, 0x0A, 0x00, 0x00, 0x00, 0xFE, 0xFF, 0xFF, 0xFF,              // kind, x, y
                0x01, 0x00, 0x07, 0x01, 0x34, 0x12, 0x02, 0x06, 0x02, 0x01, 0x01,  // 1..10
-               0xA0, 0x86, 0x01, 0x00, 0xFB, 0xFF, 0xFF, 0xFF,                  // input limits
-               0xE8, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,                  // engineering limits
-               0x01, 0x00, 0x01, 0x01, 0x09};                                   // 15..19
+               0xA0, 0x86, 0x01, 0x00, 0xFB, 0xFF, 0xFF, 0xFF,                    // input limits
+               0xE8, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,                    // engineering limits
+               0x01, 0x00, 0x01, 0x01, 0x09};                                     // 15..19
     if (withVariables) b.insert(b.end(), {0x03, 0x64, 0x03, 0x05});
     b.insert(b.end(), 99, 0x00);
     return b;
@@ -417,10 +426,11 @@ TEST(CRegisterTest, VisitsEveryStoredField) {
     CRegister r(3);
     NameCollector names;
     r.VisitFields(names);
-    const std::vector<std::string> expected = {
-        "x", "y", "doubleSize", "inverse", "station", "area", "address", "registerCount", "digits",
-        "decimals", "entry", "limitsOn", "inputUpper", "inputLower", "engUpper", "engLower", "password",
-        "mode", "signedValue", "dataMode", "subAddress", "subType", "variableType", "variableAddress"};
+    const std::vector<std::string> expected = {"x",          "y",        "doubleSize",    "inverse",        "station",
+                                               "area",       "address",  "registerCount", "digits",         "decimals",
+                                               "entry",      "limitsOn", "inputUpper",    "inputLower",     "engUpper",
+                                               "engLower",   "password", "mode",          "signedValue",    "dataMode",
+                                               "subAddress", "subType",  "variableType",  "variableAddress"};
     EXPECT_EQ(names.names, expected);
 }
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "elements/bar.h"
-#include "support/format_error.h"
-#include "fixtures/number_field_map.h"
 #include "fixtures/element_records.h"
+#include "fixtures/number_field_map.h"
+#include "support/format_error.h"
 
 namespace kelvo {
 namespace {
@@ -52,11 +52,11 @@ CTide SampleTide(const ProtocolContext& ctx) {
 }
 
 Bytes SampleRecord(bool withNamedFields) {
-    Bytes b = {7, 4, 0, 0, 0, 8, 0, 0, 0,  // kind, x, y
-               80, 40, 0, 1,               // width, height, mode, signed
-               0xF4, 0x01, 0, 0,           // fullScale 500
-               0x0C, 0xFE, 0xFF, 0xFF,     // zeroScale -500
-               3, 1, 0x02, 0x01, 2};       // station, area, address, registerCount
+    Bytes b = {7,    4,    0,    0,    0, 8, 0, 0, 0,  // kind, x, y
+               80,   40,   0,    1,                    // width, height, mode, signed
+               0xF4, 0x01, 0,    0,                    // fullScale 500
+               0x0C, 0xFE, 0xFF, 0xFF,                 // zeroScale -500
+               3,    1,    0x02, 0x01, 2};             // station, area, address, registerCount
     if (withNamedFields) b.insert(b.end(), {1, 0x04, 0x03, 0x32});
     b.insert(b.end(), {0x34, 0x12, 50, 9});  // sampleInterval, samplePoints, subAddress
     b.insert(b.end(), 99, 0);
@@ -75,8 +75,8 @@ TEST(CTideTest, NewTrend) {
     EXPECT_STREQ(tide.ClassName(), "CTide");
 
     CompileFlags flags;
-    const Bytes expected = {8, 4, 0x20, 1, 0x02, 0, 0, 2, 0, 96, 48, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0,
-                            20, 0x00, 0x05, 0, 0};
+    const Bytes expected = {8, 4,    0x20, 1, 0x02, 0, 0, 2,  0,    96,   48, 0,
+                            0, 0xFF, 0xFF, 0, 0,    0, 0, 20, 0x00, 0x05, 0,  0};
     EXPECT_EQ(Compile(tide, ctx, flags), expected);
     EXPECT_EQ(tide.compiledSize, 24);
     EXPECT_EQ(flags.rawDataCheck, 0);

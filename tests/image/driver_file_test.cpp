@@ -22,7 +22,6 @@ TEST(DriverFile, RecordsAreReadAtTheirFixedPositions) {
     EXPECT_TRUE(ParseDriverFile(Bytes{0}).empty());
 }
 
-
 TEST(DriverFile, ShortFilesAreRefused) {
     EXPECT_THROW(ParseDriverFile(Bytes{}), FormatError);
     Bytes bytes = DriverFileOf({3, 4});
@@ -30,7 +29,6 @@ TEST(DriverFile, ShortFilesAreRefused) {
     EXPECT_THROW(ParseDriverFile(bytes), FormatError);
     EXPECT_THROW(ParseDriverFile(Bytes{255, 1, 2, 3}), FormatError);
 }
-
 
 TEST(DriverFile, LookupTakesTheFirstMatchAndPositionsAreClamped) {
     const auto records = ParseDriverFile(DriverFileOf({1, 3, 2, 4, 3}));

@@ -108,9 +108,9 @@ TEST(ImageDirectory, RegistersFollowTheOtherElementsInReadingOrder) {
     CMainView& s = *p->screens[0];
     AddRegister(s, 64, 16).address = 1;  // row 1, column 8
     AddText(s, "A", 8, 0);
-    AddRegister(s, 0, 16).address = 2;   // row 1, column 0
-    AddRegister(s, 80, 0).address = 3;   // row 0, column 10
-    AddRegister(s, 4, 20).address = 4;   // row 1, column 0 again: stays after address 2
+    AddRegister(s, 0, 16).address = 2;  // row 1, column 0
+    AddRegister(s, 80, 0).address = 3;  // row 0, column 10
+    AddRegister(s, 4, 20).address = 4;  // row 1, column 0 again: stays after address 2
     AddLight(s, 32, 32);
     const ImageBuildResult r = Build(*p);
     ASSERT_TRUE(r.built());
@@ -170,17 +170,18 @@ TEST_P(ImageHeaderScreens, AreValidatedAgainstTheProject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageHeaderScreens,
-                         ::testing::Values(ScreenCase{8, 1, 8, 8, 8},   // both exist
-                                           ScreenCase{5, 1, 9, 4, 4},   // neither: the first screen
-                                           ScreenCase{8, 0, 9, 8, 0},   // backlight off: no screen
+                         ::testing::Values(ScreenCase{8, 1, 8, 8, 8},  // both exist
+                                           ScreenCase{5, 1, 9, 4, 4},  // neither: the first screen
+                                           ScreenCase{8, 0, 9, 8, 0},  // backlight off: no screen
                                            ScreenCase{0, 1, 4, 4, 4}));
 
 TEST(ImageHeaderFields, DelayTableAndPackedPassword) {
-    const std::pair<int, int> delays[] = {{0, 0}, {1, 1}, {3, 3}, {4, 5}, {5, 10}, {9, 45}, {10, 60}, {11, 0}, {255, 0}};
+    const std::pair<int, int> delays[] = {{0, 0},  {1, 1},   {3, 3},  {4, 5},  {5, 10},
+                                          {9, 45}, {10, 60}, {11, 0}, {255, 0}};
     for (const auto& [index, minutes] : delays) {
         EXPECT_EQ(ScreenSaverMinutes(static_cast<std::uint8_t>(index)), minutes) << index;
     }
-    const std::pair<int, int> passwords[] = {{0, 0x0000}, {7, 0x0007}, {123, 0x0123}, {999, 0x0999},
+    const std::pair<int, int> passwords[] = {{0, 0x0000},    {7, 0x0007},    {123, 0x0123},  {999, 0x0999},
                                              {1000, 0x1000}, {9999, 0x9999}, {12345, 0x2345}};
     for (const auto& [password, bcd] : passwords) {
         EXPECT_EQ(PackPasswordBcd(static_cast<std::uint16_t>(password)), bcd) << password;
@@ -234,7 +235,7 @@ TEST(ImageAlarmList, AbsentWithoutTextsPresentWithThem) {
     EXPECT_EQ(U16At(b, at + 11), first);
     EXPECT_EQ(U16At(b, at + 14), first + 18 + 2);
     EXPECT_EQ(U16At(b, at + 17), first + 18 + 2 + 18);
-    EXPECT_EQ(U16At(b, first + 18), 0x8000);  // the alarm text's character, first in the table
+    EXPECT_EQ(U16At(b, first + 18), 0x8000);        // the alarm text's character, first in the table
     EXPECT_EQ(b[first + 18 + 2 + 18 + 18], 0);      // "A" is the text element's glyph 0
     EXPECT_EQ(b[first + 18 + 2 + 18 + 18 + 1], 2);  // "C" is new
     EXPECT_EQ(b.size(), first + 20 + 18 + 20);
@@ -270,7 +271,9 @@ TEST(ImageDynamicTexts, ExtrasFollowTheRecordsAndTheStatesPointAtThem) {
 
 TEST(ImageFonts, GlyphsComeFromTheFontsInPanelColumnsAndUnknownCellsStayBlank) {
     auto p = NewProject();
-    AddText(*p->screens[0], "\xB0\xA1\x81\x40" "B");  // a GB2312 character, one outside the area, "B"
+    AddText(*p->screens[0],
+            "\xB0\xA1\x81\x40"
+            "B");  // a GB2312 character, one outside the area, "B"
     TestInputs in;
     in.doubleByteFont[45120] = 0x80;  // 0xB0A1 sits at ((0xB0 - 0xA1) * 94) * 32
     in.singleByteFont['B' * 16 + 8] = 0x01;
@@ -356,7 +359,9 @@ TEST(ImageRawData, TheQuestionDecidesAndTheFlagIsReported) {
 TEST(ImageBuilds, KeepNoStateBetweenBuildsAndReleaseTheRecords) {
     auto p = NewProject();
     CMainView& s = *p->screens[0];
-    AddText(s, "\xB0\xA1" "A");
+    AddText(s,
+            "\xB0\xA1"
+            "A");
     AddKey(s, 2);
     AddLight(s);
     AddPicture(s, 10, 12);

@@ -25,14 +25,15 @@ struct CliRun {
 class ImageCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kProgramDir / "kelvo-cli") || !std::filesystem::exists(kProgramDir / "QeVersion.dll")) {
+        if (!std::filesystem::exists(kProgramDir / "kelvo-cli") ||
+            !std::filesystem::exists(kProgramDir / "QeVersion.dll")) {
             GTEST_SKIP() << "needs kelvo-cli and the data files (targets kelvo-cli, kelvo_data)";
         }
     }
 
     CliRun Cli(const std::string& arguments) {
-        const std::string command = "cd '" + dir.path().string() + "' && '" + (kProgramDir / "kelvo-cli").string() + "' " +
-                                    arguments + " > out.txt 2> err.txt";
+        const std::string command = "cd '" + dir.path().string() + "' && '" + (kProgramDir / "kelvo-cli").string() +
+                                    "' " + arguments + " > out.txt 2> err.txt";
         const int raw = std::system(command.c_str());
         CliRun r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -52,7 +53,9 @@ protected:
 
 TEST_F(ImageCommands, CompileWritesTheImageAndInspectReadsItBack) {
     auto p = NewProject();
-    AddText(*p->screens[0], "\xB0\xA1" "AB");
+    AddText(*p->screens[0],
+            "\xB0\xA1"
+            "AB");
     AddRegister(*p->screens[0], 0, 0);
     AddLight(*p->screens[0]);
     p->alarmList.texts = {"X"};

@@ -25,12 +25,17 @@ std::unique_ptr<CProject> RichProject() {
     p->AddScreen(9, "");
     CMainView& a = *p->screens[0];
     AddRegister(a, 80, 0);
-    AddText(a, "\xB0\xA1" "AB", 8, 16);
+    AddText(a,
+            "\xB0\xA1"
+            "AB",
+            8, 16);
     AddRegister(a, 0, 0);
     AddKey(a, 4, true);
     AddLight(a, 40, 40).inverse = 1;
     AddPicture(a, 20, 9);
-    AddDynamic(a, "\xB0\xA2" "C");
+    AddDynamic(a,
+               "\xB0\xA2"
+               "C");
     CMainView& c = *p->screens[2];
     AddKey(c, 7);
     AddPicture(c, 3, 16);

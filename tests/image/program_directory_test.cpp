@@ -28,7 +28,8 @@ TEST(ProgramDirectory, IsTheFolderOfTheRunningProgram) {
 
 TEST(ProgramDirectory, UserDataFolderFollowsXdgThenHome) {
     EXPECT_EQ(UserDataDirectory(Env({{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/home/u"}})), "/x/data/kelvo");
-    EXPECT_EQ(UserDataDirectory(Env({{"XDG_DATA_HOME", "relative"}, {"HOME", "/home/u"}})), "/home/u/.local/share/kelvo");
+    EXPECT_EQ(UserDataDirectory(Env({{"XDG_DATA_HOME", "relative"}, {"HOME", "/home/u"}})),
+              "/home/u/.local/share/kelvo");
     EXPECT_EQ(UserDataDirectory(Env({{"XDG_DATA_HOME", ""}, {"HOME", "/home/u"}})), "/home/u/.local/share/kelvo");
     EXPECT_EQ(UserDataDirectory(Env({})), "");
 }

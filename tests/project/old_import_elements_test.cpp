@@ -12,6 +12,9 @@
 #include "project/project_file.h"
 #include "support/format_error.h"
 
+// Rows of hand-aligned tables keep their layout.
+// clang-format off
+
 namespace kelvo {
 namespace {
 
@@ -358,3 +361,4 @@ TEST(OldImportPictureTest, UnusableBitmapsAreRefused) {
 
 }  // namespace
 }  // namespace kelvo
+// clang-format on

@@ -20,8 +20,8 @@ namespace old_kind = testing::old_kind;
 // Offsets of the converted file's settings (format version 1).
 constexpr std::size_t kProtocol = 10, kPassword = 11, kInitialScreen = 13, kPlcStation = 15, kControlAddress = 16,
                       kControlArea = 18, kSaverScreen = 19, kSaverDelay = 21, kPanelFlags = 22, kBaud = 23,
-                      kDataBits = 24, kStopBits = 25, kParity = 26, kCommStation = 27, kSubCode = 28,
-                      kSaverAction = 29, kScreenCount = 128;
+                      kDataBits = 24, kStopBits = 25, kParity = 26, kCommStation = 27, kSubCode = 28, kSaverAction = 29,
+                      kScreenCount = 128;
 
 std::uint16_t U16At(const Bytes& b, std::size_t at) { return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8); }
 
@@ -36,8 +36,8 @@ OldFileBuilder OneScreen(std::uint8_t protocolCode) {
 
 TEST(OldImportHeaderTest, ProtocolCodesMapToProtocolNumbers) {
     const std::pair<std::uint8_t, std::uint8_t> cases[] = {
-        {0, 4},  {1, 7},   {2, 2},   {3, 5},   {4, 8},   {5, 4},   {6, 6},   {7, 13},
-        {8, 10}, {9, 4},   {10, 11}, {11, 14}, {12, 11}, {13, 4},  {14, 14}, {46, 46},
+        {0, 4},  {1, 7}, {2, 2},   {3, 5},   {4, 8},   {5, 4},  {6, 6},   {7, 13},
+        {8, 10}, {9, 4}, {10, 11}, {11, 14}, {12, 11}, {13, 4}, {14, 14}, {46, 46},
     };
     for (const auto& [code, protocol] : cases) {
         EXPECT_EQ(Convert(OneScreen(code))[kProtocol], protocol) << "old code " << int(code);
@@ -66,8 +66,7 @@ TEST(OldImportHeaderTest, ControlRegisterByProtocol) {
         {1, 12345, 5349},   // 1*4096 + 2*512 + 3*64 + 4*8 + 5
         {1, 65535, 27485},  // the five lowest digits only: 6 5 5 3 5
         {2, 7, 0},          // S7-200 counts bytes of bits
-        {14, 777, 777},
-        {14, 65535, 65535},
+        {14, 777, 777},    {14, 65535, 65535},
     };
     for (const Case& c : cases) {
         OldFileBuilder old = OneScreen(c.code);
@@ -86,7 +85,8 @@ TEST(OldImportHeaderTest, OnlyS7HasControlAreaAndSubCodeTwo) {
 }
 
 TEST(OldImportHeaderTest, BaudCodes) {
-    const std::pair<std::uint8_t, std::uint8_t> other[] = {{2, 0}, {3, 1}, {4, 2}, {5, 3}, {6, 4}, {8, 5}, {7, 7}, {0, 0}};
+    const std::pair<std::uint8_t, std::uint8_t> other[] = {{2, 0}, {3, 1}, {4, 2}, {5, 3},
+                                                           {6, 4}, {8, 5}, {7, 7}, {0, 0}};
     for (const auto& [code, index] : other) {
         OldFileBuilder old = OneScreen(14);
         old.header().U8(OldFileBuilder::kBaud, code);
@@ -244,9 +244,9 @@ TEST(OldImportTest, AlarmListAddressByProtocol) {
         std::uint8_t offset;
     };
     const Case cases[] = {
-        {2, 83, 2, 10, 3},           // S7-200: bytes and bits
-        {3, 83, 5, 5, 3},            // protocol 5: 16-bit words
-        {1, 17, 5, 15, 0},           // protocol 7: octal reading
+        {2, 83, 2, 10, 3},            // S7-200: bytes and bits
+        {3, 83, 5, 5, 3},             // protocol 5: 16-bit words
+        {1, 17, 5, 15, 0},            // protocol 7: octal reading
         {14, 0x12345, 5, 0x1234, 5},  // protocol 14: 16-bit words
         {46, 0x12345, 5, 0x2345, 0},  // others: the low 16 bits
     };
@@ -307,8 +307,9 @@ TEST(OldImportTest, DamagedFilesAreRefused) {
          with([](OldFileBuilder& o) { o.Element(testing::OldElement(old_kind::kPicture).U32(22, 0xFFFFFFFF)); })},
         {"dynamic states past the file",
          with([](OldFileBuilder& o) { o.Element(testing::OldDynamicElement(0, 0, {"a"}).U8(27, 2)); })},
-        {"dynamic text longer than its slot",
-         with([](OldFileBuilder& o) { o.Element(testing::OldDynamicElement(0, 0, {"a", "b"}).U8(56, 25)); })},
+        {"dynamic text longer than its slot", with([](OldFileBuilder& o) {
+             o.Element(testing::OldDynamicElement(0, 0, {"a", "b"}).U8(56, 25));
+         })},
     };
     ASSERT_NO_THROW(ConvertOldProject(good));
     for (const Case& c : cases) {

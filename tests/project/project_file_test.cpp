@@ -28,9 +28,10 @@ const Bytes kScreenClass = {0xFF, 0xFF, 0x01, 0x00, 0x09, 0x00, 'C', 'M', 'a', '
 
 // Screen record: number, empty description, targets, reserved, no elements.
 Bytes ScreenRecord(std::uint8_t number) {
-    return Concat({{number, 0x00, 0x00, static_cast<std::uint8_t>(number - 1), 0x00,
-                    static_cast<std::uint8_t>(number + 1), 0x00},
-                   Zeros(20), {0x00, 0x00}});
+    return Concat(
+        {{number, 0x00, 0x00, static_cast<std::uint8_t>(number - 1), 0x00, static_cast<std::uint8_t>(number + 1), 0x00},
+         Zeros(20),
+         {0x00, 0x00}});
 }
 
 Bytes AlarmRecord(std::uint8_t station) { return Concat({{station, 0, 0, 0, 0, 0}, Zeros(100), {0x00, 0x00}}); }
@@ -49,17 +50,16 @@ private:
 };
 
 void WriteBytes(const std::string& path, const Bytes& data) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
-                                                static_cast<std::streamsize>(data.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
 }
 
 TEST(ProjectFileTest, OneScreenProjectBytes) {
     CProject p;
     p.ResetForNewProject(3);
     p.formatVersion = 5;  // writing forces 13
-    const Bytes header = {0x08, 'g', 'g', 'w', 'w', 'w', 13, 1,
-                          0x00, 0x00, 3, 0x00, 0x00, 0x01, 0x00, 1, 0x00, 0x00, 0, 0x01, 0x00, 3, 0,
-                          3, 1, 0, 0, 0, 1, 0, 0, 0x00, 0x00};
+    const Bytes header = {0x08, 'g', 'g',  'w',  'w', 'w', 13, 1, 0x00, 0x00, 3, 0x00, 0x00, 0x01, 0x00, 1,   0x00,
+                          0x00, 0,   0x01, 0x00, 3,   0,   3,  1, 0,    0,    0, 1,    0,    0,    0x00, 0x00};
     ASSERT_EQ(header.size(), 33u);
     const Bytes expected = Concat({header, Zeros(98), {0x01, 0x00}, kScreenClass, ScreenRecord(1), AlarmRecord(1)});
     EXPECT_EQ(WriteProject(p), expected);
@@ -103,8 +103,13 @@ TEST(ProjectFileTest, ReadsEveryHeaderLayout) {
         {5, {}, 0, 0, 0, 0, false},
     };
     for (const auto& c : cases) {
-        const Bytes file = Concat({{0x08, 'P', 'e', 'l', 't', 'o', c.version, 1}, c.fields, Zeros(98), {0x01, 0x00},
-                                   kScreenClass, ScreenRecord(1), AlarmRecord(1)});
+        const Bytes file = Concat({{0x08, 'P', 'e', 'l', 't', 'o', c.version, 1},
+                                   c.fields,
+                                   Zeros(98),
+                                   {0x01, 0x00},
+                                   kScreenClass,
+                                   ScreenRecord(1),
+                                   AlarmRecord(1)});
         auto p = ReadProject(file);
         SCOPED_TRACE(c.version);
         EXPECT_EQ(p->formatVersion, c.version);

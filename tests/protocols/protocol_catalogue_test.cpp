@@ -18,7 +18,7 @@ TEST(ProtocolCatalogueTest, NamesByProtocolNumber) {
         {1, "ECOSTEP"},
         {2, "西门子S7-200 系列"},
         {3, "Modbus RTU"},
-        {4, "三菱(FX 1S系列)"},    // the FX 1S name sits at 4 and FX 2N at 38
+        {4, "三菱(FX 1S系列)"},  // the FX 1S name sits at 4 and FX 2N at 38
         {38, "三菱(FX 2N系列)"},
         {31, "KTC"},
         {44, "ABB ACS800"},

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// Rows of hand-aligned tables keep their layout.
+// clang-format off
+
 namespace kelvo {
 namespace {
 
@@ -282,3 +285,4 @@ TEST(ProtocolProfileTest, NamedParameterListByModule) {
 
 }  // namespace
 }  // namespace kelvo
+// clang-format on

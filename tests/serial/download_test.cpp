@@ -34,8 +34,7 @@ struct Outcome {
     std::uint32_t done = 0;
 };
 
-Outcome Download(const Bytes& image, const std::string& port, NotificationLog& log,
-                 const LinkTimings& timings = {}) {
+Outcome Download(const Bytes& image, const std::string& port, NotificationLog& log, const LinkTimings& timings = {}) {
     CancelToken cancel;
     DownloadProgress progress;
     Outcome o;

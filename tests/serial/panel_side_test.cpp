@@ -59,20 +59,23 @@ TEST(PanelFrameTest, RefusesEveryMalformedFrame) {
         {Framed("~00"), "closing frame carries content"},
         {Framed("}FFF020" + std::string(64, '0')), "past the panel's memory"},
         {Bytes{kStx, kCloseCommand, kEtx, '8'}, "too short"},
-        {Ascii("\x02}0000010A\x04" "00"), "no end byte"},
+        {Ascii("\x02}0000010A\x04"
+               "00"),
+         "no end byte"},
     };
     for (const auto& [frame, problem] : cases) {
         const PanelFrame f = CheckPanelFrame(frame);
         EXPECT_FALSE(f.ok) << problem;
-        EXPECT_NE(f.problem.find(problem), std::string::npos) << "expected \"" << problem << "\", got \"" << f.problem << "\"";
+        EXPECT_NE(f.problem.find(problem), std::string::npos)
+            << "expected \"" << problem << "\", got \"" << f.problem << "\"";
     }
     EXPECT_TRUE(CheckPanelFrame(Framed("}FFE020" + std::string(64, '0'))).ok);  // ends exactly at 0x10000
 }
 
 TEST(PanelSideTest, StoresFramesAtTheirAddressAndCompletesOnTheClosingFrame) {
     CPanelSide side;
-    auto events = FeedAll(side, {BuildWriteFrame(Bytes{7, 8}, 0x10), BuildWriteFrame(Bytes{1, 2, 3, 4}, 0),
-                                 BuildClosingFrame()});
+    auto events =
+        FeedAll(side, {BuildWriteFrame(Bytes{7, 8}, 0x10), BuildWriteFrame(Bytes{1, 2, 3, 4}, 0), BuildClosingFrame()});
     ASSERT_EQ(events.size(), 3u);
     for (const auto& ev : events) {
         EXPECT_EQ(ev.action, PanelAction::Reply);

@@ -94,10 +94,10 @@ TEST(PortListTest, ListsRealPortsAndByIdLinks) {
     std::vector<std::string> paths;
     for (const auto& p : ports) paths.push_back(p.path);
     const std::string byId = machine.dev("serial/by-id/");
-    EXPECT_EQ(paths, (std::vector<std::string>{
-                         machine.dev("ttyACM2"), machine.dev("ttyACM10"), machine.dev("ttyS0"), machine.dev("ttyS3"),
-                         machine.dev("ttyUSB0"), byId + "usb-Acme_Modem-if00",
-                         byId + "usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"}));
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{machine.dev("ttyACM2"), machine.dev("ttyACM10"), machine.dev("ttyS0"),
+                                        machine.dev("ttyS3"), machine.dev("ttyUSB0"), byId + "usb-Acme_Modem-if00",
+                                        byId + "usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"}));
     ASSERT_EQ(ports.size(), 7u);
     EXPECT_EQ(ports[0].description, "");
     EXPECT_EQ(ports[1].description, "Kelvo Panel");
@@ -122,9 +122,11 @@ TEST(PortListTest, ChooserSelectsTheStoredPortElseTheFirst) {
 
 TEST(PortListTest, PortByteComesFromTheDigitsOfTheName) {
     const std::pair<const char*, int> cases[] = {
-        {"/dev/ttyUSB3", 3},  {"/dev/ttyS12", 12}, {"COM12", 12}, {"COM", 0},
-        {"/dev/pts/7", 7},    {"/dev/ttyACM0", 0}, {"/dev/ttyUSB300", 255},
-        {"/dev/serial/by-id/usb-FTDI_A50285BI-if00-port1", 1}, {"/dev/ttyUSB2x", 2}, {"", 0},
+        {"/dev/ttyUSB3", 3},     {"/dev/ttyS12", 12},
+        {"COM12", 12},           {"COM", 0},
+        {"/dev/pts/7", 7},       {"/dev/ttyACM0", 0},
+        {"/dev/ttyUSB300", 255}, {"/dev/serial/by-id/usb-FTDI_A50285BI-if00-port1", 1},
+        {"/dev/ttyUSB2x", 2},    {"", 0},
     };
     for (const auto& [name, value] : cases) EXPECT_EQ(PortByteFromName(name), value) << name;
 }
@@ -152,7 +154,10 @@ TEST(RememberedPortTest, DefaultFolderFollowsXdgThenHome) {
     ::setenv("HOME", "/home/op", 1);
     EXPECT_EQ(DefaultUserConfigFolder(), "/home/op/.config/kelvo");
     if (xdg) ::setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
-    if (home) ::setenv("HOME", oldHome.c_str(), 1); else ::unsetenv("HOME");
+    if (home)
+        ::setenv("HOME", oldHome.c_str(), 1);
+    else
+        ::unsetenv("HOME");
 }
 
 }  // namespace

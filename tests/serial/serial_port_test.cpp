@@ -146,8 +146,7 @@ TEST(SerialPortTest, UnsupportedSettingsFailAndLeaveThePortClosed) {
     CSerialPort port;
     EXPECT_THROW(port.Open(pty.slavePath(), 12345, Parity::Even, 7, StopBits::One, FlowControl::None),
                  CSerialException);
-    EXPECT_THROW(port.Open(pty.slavePath(), 9600, Parity::Even, 9, StopBits::One, FlowControl::None),
-                 CSerialException);
+    EXPECT_THROW(port.Open(pty.slavePath(), 9600, Parity::Even, 9, StopBits::One, FlowControl::None), CSerialException);
     EXPECT_FALSE(port.IsOpen());
 }
 

@@ -80,8 +80,8 @@ TEST(ArchiveTest, TagsShareOneRunningIndex) {
     const Bytes expected = {
         0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'C', 'N', 'o', 'd', 'e', 0x00, 0x03, 0x00,  // class 1, object 2
         0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'C', 'L', 'e', 'a', 'f', 0x00, 0x00, 0x00,  // class 3, object 4
-        0x03, 0x80, 0x00, 0x00, 0x00,                                                     // object 5 of class 3
-        0x01, 0x80, 0x00, 0x00, 0x00,                                                     // object 6 of class 1
+        0x03, 0x80, 0x00, 0x00, 0x00,                                                   // object 5 of class 3
+        0x01, 0x80, 0x00, 0x00, 0x00,                                                   // object 6 of class 1
     };
     EXPECT_EQ(w.bytes(), expected);
     ArchiveReader r(w.bytes(), NodeFactory());
@@ -103,8 +103,8 @@ TEST(ArchiveTest, BigIndexFormPastTheSmallTagRange) {
     EXPECT_EQ(r.ObjectOf<Node>("node")->children.size(), 0x8000u);
 
     // A hand-made big-index tag: new object of class 1 written as 0x7FFF, 0x80000001.
-    const Bytes big = {0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'C', 'N', 'o', 'd', 'e', 0x09, 0x01, 0x00,
-                       0xFF, 0x7F, 0x01, 0x00, 0x00, 0x80, 0x04, 0x00, 0x00};
+    const Bytes big = {0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'C',  'N',  'o',  'd',  'e', 0x09,
+                       0x01, 0x00, 0xFF, 0x7F, 0x01, 0x00, 0x00, 0x80, 0x04, 0x00, 0x00};
     ArchiveReader rb(big, NodeFactory());
     auto node = rb.ObjectOf<Node>("node");
     ASSERT_EQ(node->children.size(), 1u);
@@ -131,11 +131,11 @@ TEST(ArchiveTest, WriterUsesBigIndexForClassesPastTheSmallRange) {
 
 TEST(ArchiveTest, RefusesBadObjectsWithAFormatError) {
     const std::vector<Bytes> cases = {
-        {0x00, 0x00},                                                  // null reference
+        {0x00, 0x00},                                                   // null reference
         {0xFF, 0xFF, 0x02, 0x00, 0x05, 0x00, 'C', 'N', 'o', 'd', 'e'},  // wrong schema
         {0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'C', 'X', 'o', 'd', 'e'},  // unknown class
-        {0x05, 0x80, 0x00},                                            // unknown class index
-        {0x01, 0x00},                                                  // reference to nothing
+        {0x05, 0x80, 0x00},                                             // unknown class index
+        {0x01, 0x00},                                                   // reference to nothing
         {0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'C', 'N', 'o', 'd', 'e', 0x00, 0x01, 0x00, 0x02, 0x00},  // self again
         {0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'C', 'N', 'o', 'd', 'e', 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},
     };

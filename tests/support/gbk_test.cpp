@@ -15,8 +15,13 @@ TEST(GbkTest, ConvertsChineseBothWays) {
 TEST(GbkTest, EveryByteStringSurvivesTheRoundTrip) {
     // Broken and truncated sequences must come back byte for byte.
     const std::vector<std::string> cases = {
-        std::string("\x80"), std::string("\xFF"), std::string("\xB1"), std::string("ab\xB1"),
-        std::string("\x81\x20"), std::string("\xFE\xFF\x00\x01", 4), std::string("\xA1\xA1\xB0\xA1"),
+        std::string("\x80"),
+        std::string("\xFF"),
+        std::string("\xB1"),
+        std::string("ab\xB1"),
+        std::string("\x81\x20"),
+        std::string("\xFE\xFF\x00\x01", 4),
+        std::string("\xA1\xA1\xB0\xA1"),
     };
     for (const auto& gbk : cases) {
         auto back = Utf8ToGbk(GbkToUtf8(gbk));
