@@ -12,7 +12,7 @@ export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
 
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
-          unifont qt6-base-dev)
+          unifont qt6-base-dev clang-format xvfb xauth xdotool fonts-wqy-microhei)
 
 log() { printf '\n== %s\n' "$*"; }
 
@@ -31,28 +31,35 @@ install_packages() {
 
 configure() {  # folder, extra cmake arguments...
     local dir=$1; shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
-    fi
+    # Run every time so that changed options reach a kept folder; a configured folder takes a second.
+    mkdir -p "$dir"
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" > "$dir/configure.log" 2>&1 ||
+        { cat "$dir/configure.log"; return 1; }
+}
+
+# Every C++ file keeps the one style of .clang-format.
+check_format() {
+    log "code style"
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }
 
 build_main() {
     log "build"
-    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_WERROR=ON
     cmake --build build -j "$JOBS"
 }
 
 test_main() {
     log "tests"
-    ctest --test-dir build --output-on-failure -j "$JOBS" --repeat until-pass:2
+    ctest --test-dir build --output-on-failure -j "$JOBS"
 }
 
 test_sanitized() {
     log "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-    configure build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON -DKELVO_BENCH=OFF
+    configure build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON -DKELVO_BENCH=OFF -DKELVO_WERROR=ON
     cmake --build build-asan -j "$JOBS"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        ctest --test-dir build-asan --output-on-failure -j "$JOBS" --repeat until-pass:2
+        ctest --test-dir build-asan --output-on-failure -j "$JOBS"
 }
 
 # Starting points for the fuzzers, made from the example project by the programs just built.
@@ -66,16 +73,16 @@ seed_corpora() {
 # The download runs on a worker thread; its tests run once more under ThreadSanitizer.
 test_threads() {
     log "download tests under ThreadSanitizer"
-    configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DKELVO_TSAN=ON -DKELVO_BENCH=OFF
+    configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DKELVO_TSAN=ON -DKELVO_BENCH=OFF -DKELVO_WERROR=ON
     cmake --build build-tsan -j "$JOBS" --target kelvo_serial_tests kelvo_cli_tests kelvo-panel
     TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$JOBS" \
-        --repeat until-pass:2 -R 'Download|Serial|Cancel|Panel|Pty|Port|Frame|Worker'
+        -R 'Download|Serial|Cancel|Panel|Pty|Port|Frame|Worker'
 }
 
 fuzz() {
     log "fuzzing (${FUZZ_SECONDS}s per target)"
     seed_corpora
-    configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_FUZZ=ON -DKELVO_BENCH=OFF \
+    configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_FUZZ=ON -DKELVO_BENCH=OFF -DKELVO_WERROR=ON \
         -DCMAKE_CXX_COMPILER=clang++
     cmake --build build-fuzz -j "$JOBS"
     local targets
@@ -101,6 +108,6 @@ run() {
 
 case "${1:-}" in
     run) install_packages; run ;;
-    test) install_packages; build_main; test_main; test_sanitized; test_threads; fuzz; log "all tests passed" ;;
+    test) install_packages; check_format; build_main; test_main; test_sanitized; test_threads; fuzz; log "all tests passed" ;;
     *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac

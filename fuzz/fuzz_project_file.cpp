@@ -13,13 +13,21 @@
 
 namespace {
 
+// Answers every question with Cancel (download despite corrected limits) and shows nothing.
+class CancelPrompter : public kelvo::Prompter {
+public:
+    void Message(std::string_view, std::string_view, kelvo::MessageIcon) override {}
+    kelvo::Answer Question(std::string_view, std::string_view, kelvo::QuestionButtons) override {
+        return kelvo::Answer::Cancel;
+    }
+};
+
 // Fonts without glyphs leave every glyph blank; the layout is what is checked.
 void CheckImage(kelvo::CProject& project) {
     static const std::uint8_t kNoGlyphs[1] = {0};
     const std::span<const std::uint8_t> empty(kNoGlyphs, 0);
     kelvo::FixedDriverVersion driver(1);
-    kelvo::RecordingPrompter prompter;
-    prompter.QueueAnswer(kelvo::Answer::Cancel);  // download despite corrected limits
+    CancelPrompter prompter;
     const auto result = kelvo::BuildDownloadImage(project, {{"ch", empty}, {"en", empty}, driver}, prompter);
     if (!result.built()) return;
     try {

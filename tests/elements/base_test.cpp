@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/recording_prompter.h"
 #include "support/prompter.h"
 
 namespace kelvo {

@@ -9,6 +9,7 @@
 
 #include "fixtures/element_records.h"
 #include "support/format_error.h"
+#include "fixtures/recording_prompter.h"
 #include "support/prompter.h"
 
 namespace kelvo {

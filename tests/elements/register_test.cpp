@@ -8,6 +8,7 @@
 #include "fixtures/element_records.h"
 #include "protocols/protocol_profile.h"
 #include "support/format_error.h"
+#include "fixtures/recording_prompter.h"
 #include "support/prompter.h"
 
 namespace kelvo {

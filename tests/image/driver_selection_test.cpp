@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "driver_file_fixture.h"
+#include "fixtures/recording_prompter.h"
 #include "support/prompter.h"
-#include "temp_dir.h"
+#include "fixtures/temp_dir.h"
 
 namespace kelvo {
 namespace {

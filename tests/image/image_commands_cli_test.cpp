@@ -7,7 +7,7 @@
 
 #include "image_test_support.h"
 #include "project/project_file.h"
-#include "temp_dir.h"
+#include "fixtures/temp_dir.h"
 
 namespace kelvo {
 namespace {

@@ -16,6 +16,7 @@
 #include "image/image_builder.h"
 #include "project/project.h"
 #include "support/bytes.h"
+#include "fixtures/recording_prompter.h"
 #include "support/prompter.h"
 
 namespace kelvo::image_test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_dir.h"
+#include "fixtures/temp_dir.h"
 
 namespace kelvo {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/format_error.h"
-#include "temp_dir.h"
+#include "fixtures/temp_dir.h"
 
 namespace kelvo {
 namespace {

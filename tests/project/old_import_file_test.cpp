@@ -10,6 +10,7 @@
 #include "project/old_import.h"
 #include "project/project_file.h"
 #include "support/file_io.h"
+#include "fixtures/recording_prompter.h"
 #include "support/prompter.h"
 
 namespace kelvo {

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "temp_dir.h"
+#include "fixtures/temp_dir.h"
 
 namespace kelvo {
 namespace {
