@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "fixtures/element_records.h"
-#include "support/format_error.h"
 #include "fixtures/recording_prompter.h"
+#include "support/format_error.h"
 #include "support/prompter.h"
 
 namespace kelvo {

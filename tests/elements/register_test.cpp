@@ -6,9 +6,9 @@
 
 #include "elements/plc_address.h"
 #include "fixtures/element_records.h"
+#include "fixtures/recording_prompter.h"
 #include "protocols/protocol_profile.h"
 #include "support/format_error.h"
-#include "fixtures/recording_prompter.h"
 #include "support/prompter.h"
 
 namespace kelvo {

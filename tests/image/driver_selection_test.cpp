@@ -5,8 +5,8 @@
 
 #include "driver_file_fixture.h"
 #include "fixtures/recording_prompter.h"
-#include "support/prompter.h"
 #include "fixtures/temp_dir.h"
+#include "support/prompter.h"
 
 namespace kelvo {
 namespace {

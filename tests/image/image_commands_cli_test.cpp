@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "fixtures/temp_dir.h"
 #include "image_test_support.h"
 #include "project/project_file.h"
-#include "fixtures/temp_dir.h"
 
 namespace kelvo {
 namespace {

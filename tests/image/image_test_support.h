@@ -12,11 +12,11 @@
 #include "elements/light.h"
 #include "elements/picture.h"
 #include "elements/register.h"
+#include "fixtures/recording_prompter.h"
 #include "image/driver_version_source.h"
 #include "image/image_builder.h"
 #include "project/project.h"
 #include "support/bytes.h"
-#include "fixtures/recording_prompter.h"
 #include "support/prompter.h"
 
 namespace kelvo::image_test {

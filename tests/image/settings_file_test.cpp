@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/format_error.h"
 #include "fixtures/temp_dir.h"
+#include "support/format_error.h"
 
 namespace kelvo {
 namespace {

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "fixtures/recording_prompter.h"
 #include "old_file_builder.h"
 #include "project/old_import.h"
 #include "project/project_file.h"
 #include "support/file_io.h"
-#include "fixtures/recording_prompter.h"
 #include "support/prompter.h"
 
 namespace kelvo {

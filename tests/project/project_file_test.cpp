@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "fixtures/recording_prompter.h"
 #include "support/file_io.h"
 #include "support/format_error.h"
-#include "fixtures/recording_prompter.h"
 #include "support/prompter.h"
 
 namespace kelvo {
