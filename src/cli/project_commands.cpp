@@ -7,6 +7,7 @@
 #include "cli/json_error.h"
 #include "cli/project_info.h"
 #include "cli/project_json.h"
+#include "project/comm_settings_rules.h"
 #include "protocols/protocol_catalogue.h"
 
 namespace kelvo::cli {
@@ -25,6 +26,8 @@ void RunNew(const Options& o) {
                            std::to_string(ProtocolCatalogue::kNamed) + ")");
     }
     CProject project;
+    // The line settings the PLC selection dialog gives the protocol, before the profile reads them.
+    ApplyCommDefaults(project.comm, o.protocol);
     project.ResetForNewProject(o.protocol);
     SaveProjectOrFail(o.output, project);
     std::cout << "created " << o.output << " for protocol " << o.protocol << " " << ProtocolCatalogue::Name(o.protocol)
