@@ -8,9 +8,11 @@
 #include "cli/cli_support.h"
 #include "image/driver_selection.h"
 #include "image/font_files.h"
+#include "image/header_checks.h"
 #include "image/image_builder.h"
 #include "image/image_decoder.h"
 #include "image/image_format.h"
+#include "protocols/comm_parameters.h"
 #include "support/file_io.h"
 #include "support/prompter.h"
 
@@ -96,6 +98,11 @@ std::string Hex(unsigned v, int digits) {
     return s.str();
 }
 
+std::string RateName(std::uint8_t baudCode) {
+    const std::string_view rate = BaudRateOfCode(baudCode);
+    return rate.empty() ? "no rate" : std::string(rate);
+}
+
 void PrintHeader(std::ostream& out, const ImageHeader& h) {
     out << "header:\n"
         << "  protocol " << int(h.protocol) << ", driver version " << int(h.driverVersion) << ", format version "
@@ -105,9 +112,9 @@ void PrintHeader(std::ostream& out, const ImageHeader& h) {
         << "  control register: station " << int(h.plcStation) << ", area code " << Hex(h.controlAreaCode, 2)
         << ", address " << h.controlRegisterAddress << ", protocol sub-code " << int(h.protocolSubCode)
         << ", panel flags " << Hex(h.panelFlags, 2) << "\n"
-        << "  serial: baud code " << int(h.baudCode) << ", " << int(h.dataBits) << " data bits, " << int(h.stopBits)
-        << " stop bits, parity " << int(h.parity) << ", interface " << (h.commOption == 1 ? "485" : "232")
-        << ", reply timeout " << h.replyTimeout << "\n"
+        << "  serial: baud code " << int(h.baudCode) << " (" << RateName(h.baudCode) << "), " << int(h.dataBits)
+        << " data bits, " << int(h.stopBits) << " stop bits, parity " << int(h.parity) << ", interface "
+        << (h.commOption == 1 ? "485" : "232") << ", reply timeout " << h.replyTimeout << "\n"
         << "  alarm list " << (h.alarmPresent ? "yes" : "no") << ", password in use "
         << (h.passwordInUse ? "yes" : "no") << ", password " << Hex(h.passwordBcd, 4).substr(2) << "\n"
         << "  offsets: screen table " << h.screenTableOffset << ", alarm list " << h.alarmOffset << ", glyph area "
@@ -155,6 +162,13 @@ void RunInspect(const Options& o) {
     PrintHeader(std::cout, d.header);
     PrintLayout(std::cout, d.layout);
     PrintScreens(std::cout, d);
+    // The layout holds together, but the panel would talk to the PLC with settings it does not use.
+    const std::vector<std::string> problems = FindHeaderCommProblems(d.header);
+    if (!problems.empty()) {
+        std::string joined;
+        for (const auto& p : problems) joined += (joined.empty() ? "" : "; ") + p;
+        throw CommandError(o.input + ": serial settings outside the protocol's lists: " + joined);
+    }
 }
 
 }  // namespace

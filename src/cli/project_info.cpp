@@ -3,6 +3,7 @@
 #include <map>
 
 #include "cli/json_field_writer.h"
+#include "cli/project_warnings.h"
 #include "project/settings_fields.h"
 #include "protocols/protocol_catalogue.h"
 #include "support/gbk.h"
@@ -54,6 +55,7 @@ ordered_json ProjectInfoJson(CProject& p, const std::string& path) {
     }
     out["screens"] = std::move(screens);
     out["alarmList"] = Section([&](FieldVisitor& v) { p.alarmList.VisitFields(v); });
+    out["warnings"] = ProjectWarnings(p);
     return out;
 }
 
@@ -79,6 +81,7 @@ void PrintProjectInfo(std::ostream& out, CProject& p, const std::string& path) {
         << int(alarm.offset) << ", area " << int(alarm.areaIndex) << ", sub-type " << int(alarm.subType) << ", "
         << alarm.texts.size() << " texts\n";
     for (std::size_t i = 0; i < alarm.texts.size(); ++i) out << "  " << i << ": " << GbkToUtf8(alarm.texts[i]) << "\n";
+    for (const auto& warning : info["warnings"]) out << "warning: " << warning.get<std::string>() << "\n";
 }
 
 }  // namespace kelvo::cli

@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "support/format_error.h"
-
 namespace kelvo {
 namespace {
 constexpr int kBarReserved = 99;
@@ -44,10 +42,8 @@ void CBar::Store(ArchiveWriter& ar) const {
 
 void CBar::Load(ArchiveReader& ar) {
     CBarTide::Load(ar);
+    // Kept as stored, also past the four the page offers (UnusualValues).
     direction = ar.U8();
-    if (direction > kRight) {
-        throw FormatError("bar graph direction " + std::to_string(direction) + " is not one of 0 to 3");
-    }
     subAddress = ar.U8();
     SkipReserved(ar, kBarReserved);
     // The stored width and height are laid out for the stored direction.
@@ -58,6 +54,13 @@ void CBar::Load(ArchiveReader& ar) {
 void CBar::BuildCompiled(CompileContext& ctx) {
     CBarTide::BuildCompiled(ctx);
     compiled[19] = DirectionByte();
+}
+
+std::vector<StoredValueNote> CBar::UnusualValues() const {
+    if (direction <= kRight) return {};
+    const auto effect =
+        direction < 8 ? StoredValueNote::Effect::CompiledAsStored : StoredValueNote::Effect::RefusedAtCompile;
+    return {{"direction", "方向", direction, kRight + 1, effect}};
 }
 
 std::uint8_t CBar::DirectionByte() const { return direction < 8 ? static_cast<std::uint8_t>(1u << direction) : 0; }

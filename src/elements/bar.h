@@ -28,6 +28,8 @@ public:
     void Load(ArchiveReader& ar) override;
     void ComputeCompiledSize() override { compiledSize = 20; }
     void BuildCompiled(CompileContext& ctx) override;
+    // Directions 4 to 7 compile as stored (2^direction); from 8 on byte 19 cannot carry them.
+    std::vector<StoredValueNote> UnusualValues() const override;
 
     // Direction combo: a turn between upright and lying swaps width and height; the page then
     // calls Reposition and shows the new size. True when they were swapped.

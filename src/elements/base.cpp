@@ -148,6 +148,10 @@ void CBase::AppendCursorEntry(Bytes& out, std::uint8_t index) const {
     out.push_back(static_cast<std::uint8_t>(y / 16));
 }
 
+PositionLimits PositionBoxLimits(CanvasSize canvas, int widthDots, int heightDots) {
+    return {std::max(0, canvas.WidthDots() - widthDots), std::max(0, canvas.HeightDots() - heightDots)};
+}
+
 void SkipReserved(ArchiveWriter& ar, int count) { ar.Zeros(static_cast<std::size_t>(count)); }
 
 void SkipReserved(ArchiveReader& ar, int count) { ar.Skip(static_cast<std::size_t>(count)); }

@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "elements/compile_context.h"
 #include "elements/element_kind.h"
 #include "elements/field_visitor.h"
 #include "elements/geometry.h"
 #include "elements/painter.h"
+#include "elements/stored_value_note.h"
 #include "support/archive.h"
 #include "support/bytes.h"
 
@@ -55,6 +57,8 @@ public:
     virtual void Draw(Painter&) const {}
     // Sets `rect` from a top-left corner in canvas pixels and the element's own size.
     virtual void Place(int left, int top);
+    // Stored values outside the choices of the element's page; none for most kinds.
+    virtual std::vector<StoredValueNote> UnusualValues() const { return {}; }
 
     bool HitTest(int px, int py) const { return rect.Contains(px, py); }
     bool IsInsideCanvas(CanvasSize canvas) const;
@@ -97,6 +101,15 @@ protected:
     // Visits kind, x and y, the common part of every record.
     void VisitBaseFields(FieldVisitor& visitor);
 };
+
+// The largest X and Y of an element of `widthDots` x `heightDots` that keep it whole on the panel:
+// the bounds (from 0) of the X and Y boxes of every kind's property page; 0 when it is larger.
+struct PositionLimits {
+    int xMax = 0;
+    int yMax = 0;
+    bool operator==(const PositionLimits&) const = default;
+};
+PositionLimits PositionBoxLimits(CanvasSize canvas, int widthDots, int heightDots);
 
 // Writes `count` zero bytes; the reserved block at the end of element records.
 void SkipReserved(ArchiveWriter& ar, int count);

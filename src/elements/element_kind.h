@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace kelvo {
 
@@ -14,6 +15,21 @@ enum class ElementKind : std::uint8_t {
     Trend = 7,
     Dynamic = 8,
 };
+
+// The kind's name as the editor's insert commands show it (UTF-8).
+constexpr std::string_view ElementKindCaption(ElementKind kind) {
+    switch (kind) {
+        case ElementKind::Text: return "文本";
+        case ElementKind::Register: return "寄存器";
+        case ElementKind::Light: return "指示灯";
+        case ElementKind::Function: return "功能键";
+        case ElementKind::Picture: return "图片";
+        case ElementKind::Bar: return "棒状图";
+        case ElementKind::Trend: return "趋势图";
+        case ElementKind::Dynamic: return "动态文本";
+    }
+    return "元件";
+}
 
 class CChars;
 class CRegister;

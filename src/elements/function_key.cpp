@@ -217,6 +217,11 @@ void CFunction::EncodeData(ImageTables& tables) {
     put(SafeSymbol());
 }
 
+std::vector<StoredValueNote> CFunction::UnusualValues() const {
+    if (symbol < kKeyCount) return {};
+    return {{"symbol", "键号", symbol, kKeyCount, StoredValueNote::Effect::RefusedAtCompile}};
+}
+
 void CFunction::Relocate(RelocationBases& bases) {
     if (compiled.size() <= kGlyphCountByte) return;
     const std::size_t glyphs = compiled[kGlyphCountByte] / 2;

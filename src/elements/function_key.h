@@ -66,6 +66,8 @@ public:
     void EncodeData(ImageTables& tables) override;
     // Moves the glyph indices past the glyphs that come before the key glyphs in the image.
     void Relocate(RelocationBases& bases) override;
+    // A key number past the 20 keys has no key code: the build refuses it.
+    std::vector<StoredValueNote> UnusualValues() const override;
 
     // Canvas pictures: the key (dotted outline when invisible) and the hand.
     std::int32_t KeyPictureId() const;

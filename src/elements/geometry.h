@@ -41,6 +41,10 @@ struct CanvasSize {
     int height = 144;
 
     static CanvasSize ForProtocol(int protocol) { return protocol == 45 ? CanvasSize{288, 144} : CanvasSize{432, 144}; }
+
+    // The panel in dots: 192 (128) x 64.
+    int WidthDots() const { return width * 4 / 9; }
+    int HeightDots() const { return height * 4 / 9; }
 };
 
 }  // namespace kelvo

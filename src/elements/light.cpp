@@ -87,6 +87,11 @@ void CLight::BuildCompiled(CompileContext& ctx) {
     compiled[11] = LampGlyph(1);
 }
 
+std::vector<StoredValueNote> CLight::UnusualValues() const {
+    if (symbol < SymbolCount()) return {};
+    return {{"symbol", "种类", symbol, SymbolCount(), StoredValueNote::Effect::ShownAsLast}};
+}
+
 std::int32_t CLight::PictureId() const {
     return pictureIds[static_cast<std::size_t>(2 * SafeSymbol() + (inverse ? 1 : 0))];
 }

@@ -31,6 +31,8 @@ public:
     void Place(int left, int top) override;
     void ComputeCompiledSize() override { compiledSize = kCompiledSize; }
     void BuildCompiled(CompileContext& ctx) override;
+    // A shape past square is drawn and compiled as square.
+    std::vector<StoredValueNote> UnusualValues() const override;
 
     // Canvas picture: the lamp in its shape, on a light ground for negative logic.
     std::int32_t PictureId() const;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "support/format_error.h"
-
 namespace kelvo {
 
 std::uint16_t BitAddress(int protocol, std::uint16_t address, std::uint8_t subAddress,
@@ -39,11 +37,7 @@ void CLightFunc::Load(ArchiveReader& ar) {
     station = ar.U8();
     area = ar.U8();
     address = ar.U16();
-    // The symbol picks pictures and glyphs from fixed tables; a number past them is corrupt data.
-    if (symbol >= SymbolCount()) {
-        throw FormatError(std::string(ClassName()) + ": symbol " + std::to_string(symbol) + " is not below " +
-                          std::to_string(SymbolCount()));
-    }
+    // A symbol past the tables is kept as stored; drawing and compiling go through SafeSymbol.
 }
 
 void CLightFunc::BuildCompiled(CompileContext& ctx) {
@@ -61,13 +55,11 @@ void CLightFunc::SetPosition(std::int32_t xDots, std::int32_t yDots) {
 }
 
 CLightFunc::Range CLightFunc::XSpinRange(CanvasSize canvas) const {
-    const int width = (rect.right - rect.left) * 4 / 9;
-    return {0, std::max(0, canvas.width * 4 / 9 - width)};
+    return {0, PositionBoxLimits(canvas, (rect.right - rect.left) * 4 / 9, 0).xMax};
 }
 
 CLightFunc::Range CLightFunc::YSpinRange(CanvasSize canvas) const {
-    const int height = (rect.bottom - rect.top) * 4 / 9;
-    return {0, std::max(0, canvas.height * 4 / 9 - height)};
+    return {0, PositionBoxLimits(canvas, 0, (rect.bottom - rect.top) * 4 / 9).yMax};
 }
 
 std::uint8_t CLightFunc::SafeSymbol() const {

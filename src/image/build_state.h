@@ -2,6 +2,8 @@
 // Internal to the image builder: the tables of one build and the passes that fill them.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "elements/base.h"
@@ -50,10 +52,17 @@ struct BuildState {
     int KeyGlyphBase() const { return indicators ? static_cast<int>(image_format::kIndicatorGlyphCount) : 0; }
 };
 
-// The first screen (by list position) that holds more elements than its entry can count.
-const CMainView* FindOverfullScreen(const CProject& project);
-// The first screen with an element whose position does not fit the record's position bytes.
-const CMainView* FindScreenWithElementOffPanel(const CProject& project);
+// Why a project cannot be built, found before any pass runs.
+struct BuildRefusal {
+    ImageBuildStatus status = ImageBuildStatus::Built;
+    std::string message;  // for the user, in the builder's words
+};
+
+// The first reason the project cannot be compiled as it stands: a screen with more elements than
+// its entry counts, an element placed where its record cannot say, a serial setting outside the
+// protocol's lists, more alarm texts than the list's count byte holds, or a stored value that
+// no record can carry.
+std::optional<BuildRefusal> FindBuildRefusal(const CProject& project);
 
 void RunEncodingPass(BuildState& state);
 // False when a font file could not be opened (the user has been told).

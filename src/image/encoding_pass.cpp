@@ -2,7 +2,6 @@
 // symbols and picture data to the image's shared tables.
 #include "elements/tide.h"
 #include "image/build_state.h"
-#include "image/image_format.h"
 #include "project/project.h"
 
 namespace kelvo {
@@ -24,23 +23,6 @@ void EncodeElement(BuildState& state, CBase& element, CompileContext& ctx) {
 }
 
 }  // namespace
-
-const CMainView* FindOverfullScreen(const CProject& project) {
-    for (const auto& screen : project.screens) {
-        if (screen->elements.size() > image_format::kMaxElementsPerScreen) return screen.get();
-    }
-    return nullptr;
-}
-
-const CMainView* FindScreenWithElementOffPanel(const CProject& project) {
-    auto off = [](std::int32_t v) { return v < 0 || v > image_format::kMaxPosition; };
-    for (const auto& screen : project.screens) {
-        for (const auto& e : screen->elements) {
-            if (off(e->x) || off(e->y)) return screen.get();
-        }
-    }
-    return nullptr;
-}
 
 void RunEncodingPass(BuildState& state) {
     CProject& project = state.project;

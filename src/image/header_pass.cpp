@@ -2,6 +2,7 @@
 // project.
 #include "elements/plc_address.h"
 #include "image/build_state.h"
+#include "project/comm_settings_rules.h"
 #include "project/project.h"
 
 namespace kelvo {
@@ -37,14 +38,17 @@ void FillHeader(BuildState& state, std::uint8_t driverVersion) {
     h.controlRegisterAddress = p.panel.controlRegisterAddress;
     h.protocolSubCode = p.comm.protocolSubCode;
     h.panelFlags = p.panel.panelFlags;
-    h.baudCode = static_cast<std::uint8_t>(p.comm.baudIndex + p.profile.baudCodeOffset);
-    h.dataBits = static_cast<std::uint8_t>(p.comm.dataBitsIndex + 7);
-    h.stopBits = static_cast<std::uint8_t>(p.comm.stopBitsIndex + 1);
-    h.parity = p.comm.parityIndex;
+    auto comm = [&](CommParameter parameter) {
+        return HeaderCommValue(parameter, p.protocol, CommIndex(p.comm, parameter));
+    };
+    h.baudCode = comm(CommParameter::Baud);
+    h.dataBits = comm(CommParameter::DataBits);
+    h.stopBits = comm(CommParameter::StopBits);
+    h.parity = comm(CommParameter::Parity);
     h.alarmPresent = p.alarmList.HasTexts() ? 1 : 0;
     h.passwordInUse = state.flags.passwordInUse ? 1 : 0;
     h.passwordBcd = PackPasswordBcd(p.panel.password);
-    h.commOption = p.comm.commOption;
+    h.commOption = comm(CommParameter::Option);
     h.replyTimeout = p.comm.replyTimeout;
 }
 

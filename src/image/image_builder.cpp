@@ -32,16 +32,9 @@ ImageBuildResult Failed(ImageBuildStatus status, std::uint8_t rawDataCheck = 0) 
 
 ImageBuildResult BuildDownloadImage(CProject& project, const ImageBuildInputs& inputs, Prompter& prompter) {
     CompiledRecordsGuard guard(project);
-    if (const CMainView* screen = FindOverfullScreen(project)) {
-        prompter.Message(image_messages::TooManyElements(screen->number), image_messages::kBuildCaption,
-                         MessageIcon::Error);
-        return Failed(ImageBuildStatus::TooManyElements);
-    }
-
-    if (const CMainView* screen = FindScreenWithElementOffPanel(project)) {
-        prompter.Message(image_messages::ElementOffPanel(screen->number), image_messages::kBuildCaption,
-                         MessageIcon::Error);
-        return Failed(ImageBuildStatus::ElementOffPanel);
+    if (const auto refusal = FindBuildRefusal(project)) {
+        prompter.Message(refusal->message, image_messages::kBuildCaption, MessageIcon::Error);
+        return Failed(refusal->status);
     }
 
     BuildState state(project, prompter);

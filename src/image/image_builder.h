@@ -35,6 +35,9 @@ enum class ImageBuildStatus {
     CapacityExceeded,        // longer than 0x7fff bytes
     TooManySingleByteChars,  // more one-byte glyphs than a text byte can index
     ElementOffPanel,         // an element's position does not fit its record
+    CommSettingOutsideList,  // a serial setting is not in the protocol's list
+    TooManyAlarmTexts,       // more alarm texts than the list's count byte holds
+    ElementValueRefused,     // an element holds a value its record cannot carry
     CancelledAtRawData,      // the user chose to cancel at the raw-data question
 };
 

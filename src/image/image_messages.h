@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,22 @@ inline std::string ElementOffPanel(unsigned screenNumber) {
 // The screen table counts elements in one byte; a fuller screen cannot be sent.
 inline std::string TooManyElements(unsigned screenNumber) {
     return "画面" + std::to_string(screenNumber) + "的元件超过255个，无法下载！";
+}
+
+// The header carries the serial settings as positions in the protocol's own lists.
+inline std::string CommSettingOutsideList(std::string_view caption, std::string_view choices) {
+    return std::string(caption) + "的设置不在本协议的可选范围内(" + std::string(choices) + ")，无法下载！";
+}
+// The alarm list counts its texts in one byte.
+inline std::string TooManyAlarmTexts(std::size_t limit) {
+    return "报警列表的文本超过" + std::to_string(limit) + "条，无法下载！";
+}
+// A stored value that no record can carry, with the element that holds it.
+inline std::string ElementValueRefused(unsigned screenNumber, std::size_t position, std::string_view kind, int x, int y,
+                                       std::string_view caption, int value) {
+    return "画面" + std::to_string(screenNumber) + "的第" + std::to_string(position) + "个元件(" + std::string(kind) +
+           "，X=" + std::to_string(x) + "，Y=" + std::to_string(y) + ")的" + std::string(caption) +
+           std::to_string(value) + "无效，无法下载！";
 }
 
 }  // namespace kelvo::image_messages

@@ -102,6 +102,33 @@ std::uint8_t FirstBaudCode(int protocol) { return BaudListOf(protocol).firstCode
 
 std::string_view BaudRateOfCode(std::uint8_t code) { return code < kRates.size() ? kRates[code] : std::string_view{}; }
 
+namespace {
+
+std::uint8_t HeaderBase(CommParameter parameter, int protocol) {
+    switch (parameter) {
+        case CommParameter::Baud: return FirstBaudCode(protocol);
+        case CommParameter::DataBits: return 7;
+        case CommParameter::StopBits: return 1;
+        case CommParameter::Parity:
+        case CommParameter::Option: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::uint8_t HeaderCommValue(CommParameter parameter, int protocol, std::uint8_t index) {
+    return static_cast<std::uint8_t>(index + HeaderBase(parameter, protocol));
+}
+
+std::optional<std::uint8_t> CommIndexOfHeaderValue(CommParameter parameter, int protocol, std::uint8_t value) {
+    const std::uint8_t base = HeaderBase(parameter, protocol);
+    if (value < base || value - base >= static_cast<int>(CommParameterChoices(parameter, protocol).size())) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(value - base);
+}
+
 CommDefaults DefaultCommParameters(int protocol) {
     const bool hasRow = protocol >= 1 && protocol <= static_cast<int>(kDefaults.size());
     const DefaultsRow& row = hasRow ? kDefaults[static_cast<std::size_t>(protocol - 1)] : kOtherDefaults;

@@ -37,6 +37,12 @@ std::uint8_t FirstBaudCode(int protocol);
 // The rate name of a header baud code ("9600" for 3); empty for a code past 6.
 std::string_view BaudRateOfCode(std::uint8_t code);
 
+// What the image header carries for list position `index`: the baud code (index +
+// FirstBaudCode), 7 or 8 data bits, 1 or 2 stop bits, the parity and the option as they are.
+std::uint8_t HeaderCommValue(CommParameter parameter, int protocol, std::uint8_t index);
+// The list position a header value stands for; nullopt when the protocol's list has none.
+std::optional<std::uint8_t> CommIndexOfHeaderValue(CommParameter parameter, int protocol, std::uint8_t value);
+
 // What the dialog sets when the protocol changes. A field without a value keeps what it had:
 // the option under protocol 15, the station except under 14 and 21, the time-out except under
 // 2, 3 and 34.

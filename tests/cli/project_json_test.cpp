@@ -78,8 +78,7 @@ TEST(ProjectJsonTest, ElementsTheFileReaderWouldRefuseAreRefused) {
         const char* element;
     };
     const Case cases[] = {
-        {R"({"class": "CBar", "direction": 9})"},       {R"({"class": "CLight", "symbol": 5})"},
-        {R"({"class": "CFunction", "symbol": 40})"},    {R"({"class": "CChars", "x": 100000})"},
+        {R"({"class": "CChars", "x": 100000})"},
         {R"({"class": "CDoVuzaPic", "pixels": "ff"})"},
     };
     for (const auto& c : cases) {
@@ -92,6 +91,18 @@ TEST(ProjectJsonTest, ElementsTheFileReaderWouldRefuseAreRefused) {
             EXPECT_EQ(std::string(e.what()).rfind("screens[0].elements[0]", 0), 0u) << e.what();
         }
     }
+}
+
+// A file may hold values past a page's choices; the file reader keeps them, and so does from-json.
+TEST(ProjectJsonTest, ValuesPastThePagesChoicesAreKept) {
+    const std::string text = R"({"protocol": 3, "screens": [{"number": 1, "elements": [
+        {"class": "CBar", "direction": 9}, {"class": "CLight", "symbol": 5}, {"class": "CFunction", "symbol": 40}]}]})";
+    auto project = ProjectFromJson(json::parse(text));
+    const json back = ProjectToJson(*ReadProject(WriteProject(*project)));
+    const auto& elements = back["screens"][0]["elements"];
+    EXPECT_EQ(elements[0]["direction"], 9);
+    EXPECT_EQ(elements[1]["symbol"], 5);
+    EXPECT_EQ(elements[2]["symbol"], 40);
 }
 
 TEST(ProjectJsonTest, EveryElementRefusesUnknownKeysAndWrongTypes) {

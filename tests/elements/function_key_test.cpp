@@ -358,18 +358,25 @@ TEST(CFunctionTest, VisitedFieldsDetermineTheRecord) {
     EXPECT_EQ(testing::StoredRecord(target), testing::StoredRecord(source));
 }
 
-TEST(CFunctionTest, RejectsBadRecords) {
+TEST(CFunctionTest, RejectsCutRecordsAndKeepsKeyNumbersPastTheKeys) {
     const Bytes whole = testing::StoredRecord(SampleKey());
     for (std::size_t cut : {std::size_t{3}, kCommonPart.size() + 4, whole.size() - 1}) {
         ArchiveReader r(std::span(whole.data(), cut), testing::FactoryOf<CFunction>(0));
         CFunction key(0);
         EXPECT_THROW(key.Load(r), FormatError) << cut;
     }
+    // A key number past the 20 keys opens and saves back; it has no key code, so the build refuses it.
     Bytes badKey = whole;
-    badKey[12] = CFunction::kKeyCount;  // symbol: there are 20 keys
+    badKey[12] = CFunction::kKeyCount;  // symbol
     ArchiveReader r(badKey, testing::FactoryOf<CFunction>(0));
     CFunction key(0);
-    EXPECT_THROW(key.Load(r), FormatError);
+    key.Load(r);
+    EXPECT_EQ(testing::StoredRecord(key), badKey);
+    const auto notes = key.UnusualValues();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].value, CFunction::kKeyCount);
+    EXPECT_EQ(notes[0].effect, StoredValueNote::Effect::RefusedAtCompile);
+    EXPECT_TRUE(SampleKey().UnusualValues().empty());
 }
 
 TEST(CFunctionTest, CopyKeepsEveryStoredFieldAndNoRecord) {

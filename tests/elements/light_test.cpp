@@ -218,18 +218,25 @@ TEST(CLightTest, RoundTripThroughObjectTags) {
     EXPECT_EQ(testing::StoredRecord(*light), testing::StoredRecord(SampleLight()));
 }
 
-TEST(CLightTest, RejectsBadRecords) {
+TEST(CLightTest, RejectsCutRecordsAndShowsShapesPastSquareAsSquare) {
     const Bytes whole = testing::StoredRecord(SampleLight());
     for (std::size_t cut : {std::size_t{5}, kCommonPart.size(), whole.size() - 1}) {
         ArchiveReader r(std::span(whole.data(), cut), testing::FactoryOf<CLight>(0));
         CLight light(0);
         EXPECT_THROW(light.Load(r), FormatError) << cut;
     }
-    Bytes badShape = whole;
-    badShape[12] = 2;  // symbol: only round and square exist
-    ArchiveReader r(badShape, testing::FactoryOf<CLight>(0));
+    Bytes oddShape = whole;
+    oddShape[12] = 2;  // symbol: only round and square exist
+    ArchiveReader r(oddShape, testing::FactoryOf<CLight>(0));
     CLight light(0);
-    EXPECT_THROW(light.Load(r), FormatError);
+    light.Load(r);
+    EXPECT_EQ(light.symbol, 2);
+    EXPECT_EQ(testing::StoredRecord(light), oddShape);
+    EXPECT_EQ(light.LampGlyph(0), 2 + light.inverse);  // the square lamp's glyphs
+    EXPECT_EQ(light.PictureId(), 332 + light.inverse);
+    const auto notes = light.UnusualValues();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].effect, StoredValueNote::Effect::ShownAsLast);
 }
 
 TEST(CLightTest, CopyTakesTheStoredFieldsAndNoRecord) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "fixtures/temp_dir.h"
+#include "image/image_format.h"
+#include "image/image_header.h"
 #include "image_test_support.h"
 #include "project/project_file.h"
 
@@ -79,6 +81,88 @@ TEST_F(ImageCommands, CompileWritesTheImageAndInspectReadsItBack) {
     const CliRun bad = Cli("inspect broken.bin");
     EXPECT_NE(bad.status, 0);
     EXPECT_NE(bad.err.find("inconsistent image"), std::string::npos) << bad.err;
+}
+
+// What `new` stores and what the image then tells the panel's PLC port.
+TEST_F(ImageCommands, NewTakesTheProtocolsLineSettingsIntoProjectAndImage) {
+    struct Case {
+        int protocol;
+        std::uint8_t baudIndex;
+        std::uint8_t baudCode;  // 3 = 9600, 4 = 19200
+        std::uint8_t dataBits, stopBits, parity, option, station;
+        std::uint16_t timeout;
+    };
+    const Case cases[] = {
+        {2, 0, 3, 8, 1, 2, 1, 0, 10000}, {3, 4, 4, 8, 1, 2, 0, 0, 500}, {5, 3, 3, 7, 2, 2, 0, 0, 0},
+        {14, 4, 4, 8, 1, 0, 0, 1, 0},    {21, 4, 4, 8, 1, 2, 0, 1, 0},  {34, 4, 4, 8, 1, 2, 0, 0, 500},
+        {45, 3, 3, 7, 1, 2, 0, 0, 0},    {46, 3, 3, 7, 1, 2, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("protocol " + std::to_string(c.protocol));
+        const std::string name = "p" + std::to_string(c.protocol);
+        const CliRun created = Cli("new --protocol " + std::to_string(c.protocol) + " -o " + name + ".wsw");
+        ASSERT_EQ(created.status, 0) << created.err;
+        const ProjectLoad stored = LoadProjectFile((dir / (name + ".wsw")).string());
+        ASSERT_TRUE(stored.project) << stored.error;
+        EXPECT_EQ(stored.project->comm.baudIndex, c.baudIndex);
+
+        const CliRun compiled = Cli("compile " + name + ".wsw -o " + name + ".bin");
+        ASSERT_EQ(compiled.status, 0) << compiled.err;
+        const Bytes image = dir.Read(name + ".bin");
+        ASSERT_GE(image.size(), image_format::kHeaderSize);
+        const ImageHeader h = DecodeImageHeader(
+            std::span<const std::uint8_t, image_format::kHeaderSize>(image.data(), image_format::kHeaderSize));
+        EXPECT_EQ(h.baudCode, c.baudCode);
+        EXPECT_EQ(h.dataBits, c.dataBits);
+        EXPECT_EQ(h.stopBits, c.stopBits);
+        EXPECT_EQ(h.parity, c.parity);
+        EXPECT_EQ(h.commOption, c.option);
+        EXPECT_EQ(h.commStation, c.station);
+        EXPECT_EQ(h.replyTimeout, c.timeout);
+    }
+}
+
+// A header whose serial settings the protocol does not use decodes, but inspect fails on it.
+TEST_F(ImageCommands, InspectNamesABaudCodeOutsideTheProtocolsList) {
+    auto p = NewProject(2);
+    p->comm.baudIndex = 1;
+    SaveProject(*p, "s7.wsw");
+    ASSERT_EQ(Cli("compile s7.wsw -o s7.bin").status, 0);
+    const CliRun good = Cli("inspect s7.bin");
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_NE(good.out.find("baud code 4 (19200)"), std::string::npos) << good.out;
+
+    Bytes image = dir.Read("s7.bin");
+    image[image_format::header::kBaudCode] = 6;  // 115200: not among protocol 2's rates
+    dir.Write("bad.bin", image);
+    const CliRun bad = Cli("inspect bad.bin");
+    EXPECT_NE(bad.status, 0);
+    EXPECT_NE(bad.out.find("baud code 6 (115200)"), std::string::npos) << bad.out;
+    EXPECT_NE(bad.err.find("baud code 6 is not in protocol 2's list (3 to 4: 9600, 19200)"), std::string::npos)
+        << bad.err;
+}
+
+// info warns of stored values outside the pages' choices; compile refuses those it cannot carry.
+TEST_F(ImageCommands, InfoWarnsOfValuesThatCompileRefusesOrAlters) {
+    auto p = NewProject(2);
+    p->comm.baudIndex = 3;
+    AddLight(*p->screens[0]).symbol = 2;
+    SaveProject(*p, "odd.wsw");
+    const CliRun info = Cli("info odd.wsw");
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("warning: communication: baudIndex 3 is past protocol 2's list (9600, 19200); "
+                            "compile refuses it"),
+              std::string::npos)
+        << info.out;
+    EXPECT_NE(info.out.find("warning: screen 1, element 1 (CLight at 0, 0): symbol 2 is not one of 0 to 1; "
+                            "drawn and compiled as 1"),
+              std::string::npos)
+        << info.out;
+
+    const CliRun compile = Cli("compile odd.wsw -o odd.bin");
+    EXPECT_NE(compile.status, 0);
+    EXPECT_NE(compile.err.find("波特率的设置不在本协议的可选范围内(9600、19200)"), std::string::npos) << compile.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "odd.bin"));
 }
 
 TEST_F(ImageCommands, RawDataQuestionContinuesWithAWarningOrFailsWhenStrict) {

@@ -15,6 +15,7 @@
 #include "fixtures/recording_prompter.h"
 #include "image/driver_version_source.h"
 #include "image/image_builder.h"
+#include "project/comm_settings_rules.h"
 #include "project/project.h"
 #include "support/bytes.h"
 #include "support/prompter.h"
@@ -56,6 +57,7 @@ inline ImageBuildResult Build(CProject& project) {
 
 inline std::unique_ptr<CProject> NewProject(int protocol = 3) {
     auto p = std::make_unique<CProject>();
+    ApplyCommDefaults(p->comm, protocol);  // as a new project gets them
     p->ResetForNewProject(protocol);
     return p;
 }
