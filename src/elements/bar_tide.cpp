@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kNamedProtocol = 31;
 constexpr std::uint8_t kDoubleCounterCode = 0xD2;  // "C_double" under protocols 20 and 23
+// The smallest width and height the page accepts, in dots.
+constexpr int kMinGraphSize = 16;
 
 bool IsEmersonProtocol(int protocol) { return protocol == 20 || protocol == 23; }
 
@@ -144,12 +146,14 @@ std::int32_t DefaultFullScale(int protocol) {
     return DefaultUpperLimit(protocol == kNamedProtocol ? 4u : FirstWordAreaBytes(protocol));
 }
 
-LayoutRanges BarTideLayoutRanges(const CBarTide& e) {
+LayoutRanges BarTideLayoutRanges(const CBarTide& e, CanvasSize canvas) {
+    const PositionLimits position = PositionBoxLimits(canvas, e.width, e.height);
+    // The size boxes follow the same rule from the other side: the graph ends on the panel.
     return LayoutRanges{
-        .x = {0, 384 - e.width},
-        .y = {0, 128 - e.height},
-        .width = {16, 384 - e.x},
-        .height = {16, 128 - e.y},
+        .x = {0, position.xMax},
+        .y = {0, position.yMax},
+        .width = {kMinGraphSize, std::max(kMinGraphSize, canvas.WidthDots() - e.x)},
+        .height = {kMinGraphSize, std::max(kMinGraphSize, canvas.HeightDots() - e.y)},
     };
 }
 

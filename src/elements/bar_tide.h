@@ -63,11 +63,12 @@ struct SpinRange {
     bool operator==(const SpinRange&) const = default;
 };
 
-// Position and size boxes: x 0..384 - width, y 0..128 - height, width 16..384 - x, height 16..128 - y.
+// Position and size boxes: x and y as every page has them (PositionBoxLimits); width 16 .. panel
+// width - x, height 16 .. 64 - y.
 struct LayoutRanges {
     SpinRange x, y, width, height;
 };
-LayoutRanges BarTideLayoutRanges(const CBarTide& element);
+LayoutRanges BarTideLayoutRanges(const CBarTide& element, CanvasSize canvas);
 
 // Range of both scale edits: the values of n registers of T bytes (T from the area code, from the
 // variable type under protocol 31), signed or not, at most 32 bits. Under protocols 20 and 23 a

@@ -12,8 +12,6 @@ namespace {
 constexpr int kReservedBytes = 50;
 constexpr std::size_t kTextOffset = 4;
 constexpr std::size_t kMaxRecordText = 0xFF;  // the record's length byte
-constexpr int kPageWidthDots = 384;
-constexpr int kPageHeightDots = 128;
 
 }  // namespace
 
@@ -85,9 +83,9 @@ void CChars::Place(int left, int top) {
     rect = {left, top, left + textLength * scale * kCellWidthPixels, top + scale * kCellHeightPixels};
 }
 
-int CChars::MaxX() const { return kPageWidthDots - PixelsToDots(rect.right - rect.left); }
-
-int CChars::MaxY() const { return kPageHeightDots - PixelsToDots(rect.bottom - rect.top); }
+PositionLimits CChars::PositionLimitsOn(CanvasSize canvas) const {
+    return PositionBoxLimits(canvas, PixelsToDots(rect.right - rect.left), PixelsToDots(rect.bottom - rect.top));
+}
 
 void CChars::SetPosition(int xDots, int yDots) {
     x = xDots;

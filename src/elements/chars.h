@@ -41,8 +41,7 @@ public:
 
     // Property page rules.
     // Largest X and Y the page accepts for the element's current size.
-    int MaxX() const;
-    int MaxY() const;
+    PositionLimits PositionLimitsOn(CanvasSize canvas) const;
     // Takes a new position in dots from the page.
     void SetPosition(int xDots, int yDots);
     // Takes the page's text (cut to kCharsTextLimit bytes) and keeps the element on the canvas.

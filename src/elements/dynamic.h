@@ -67,8 +67,7 @@ public:
     // Protocol 31: variable type, variable number and module address from area, sub-type and address.
     void UpdateNamedRegister(const ProtocolContext& ctx);
     // Upper bounds of the page's X and Y boxes for the element's current size.
-    int MaxX() const;
-    int MaxY() const;
+    PositionLimits PositionLimitsOn(CanvasSize canvas) const;
     // A new position in dots from the X and Y boxes.
     void SetPosition(int xDots, int yDots);
     // The "倍角" box: the element grows or shrinks and stays on the canvas.

@@ -12,9 +12,6 @@ namespace {
 
 constexpr int kNamedRegisterProtocol = 31;
 constexpr int kMaxValueBits = 16;
-// The page's position boxes allow up to 384 x 128 dots less the element's size.
-constexpr int kPageWidthDots = 384;
-constexpr int kPageHeightDots = 128;
 
 std::string FormatValue(std::int32_t value, int mode) {
     char buffer[16];
@@ -35,6 +32,8 @@ std::size_t SlotOfRow(int row, int column) {
 }  // namespace
 
 CDynamic::ValueLimits CDynamic::StateValueLimits(const ProtocolContext& ctx) const {
+    // Protocol 31 compares a named variable as a 16-bit word, on filling the page as after a change:
+    // a narrower range on filling would refuse values that the next change accepts.
     int bits = kMaxValueBits;
     if (ctx.protocol != kNamedRegisterProtocol) {
         bits = std::min((AreaCode(ctx, area, AreaList::kWords) & 0x0F) * 8, kMaxValueBits);
@@ -79,9 +78,9 @@ void CDynamic::UpdateNamedRegister(const ProtocolContext& ctx) {
     namedRegisterCode = ModuleAddress(ModuleName(ctx, area, AreaList::kWords), address);
 }
 
-int CDynamic::MaxX() const { return kPageWidthDots - PixelsToDots(rect.right - rect.left); }
-
-int CDynamic::MaxY() const { return kPageHeightDots - PixelsToDots(rect.bottom - rect.top); }
+PositionLimits CDynamic::PositionLimitsOn(CanvasSize canvas) const {
+    return PositionBoxLimits(canvas, PixelsToDots(rect.right - rect.left), PixelsToDots(rect.bottom - rect.top));
+}
 
 void CDynamic::SetPosition(int xDots, int yDots) {
     x = xDots;

@@ -114,8 +114,7 @@ public:
     bool PixelAt(int row, int column) const;
 
     // Property page rules: the largest X and Y for the picture's size, and a new position in dots.
-    int MaxX() const { return 384 - Width(); }
-    int MaxY() const { return 128 - Height(); }
+    PositionLimits PositionLimitsOn(CanvasSize canvas) const { return PositionBoxLimits(canvas, Width(), Height()); }
     void SetPosition(int xDots, int yDots);
 
     std::uint8_t captured = 1;  // 1 = `pixels` holds the image

@@ -13,9 +13,6 @@ constexpr int kNamedVariableProtocol = 31;
 // 32-bit counters of protocols 20 and 23 ("C_double") are addressed from 200 to 255.
 constexpr std::uint8_t kDoubleCounterCode = 0xD2;
 constexpr LimitRange kDoubleCounterRange{200, 255, false};
-// Bounds of the position boxes, in dots.
-constexpr int kPositionBoxWidth = 384;
-constexpr int kPositionBoxHeight = 128;
 constexpr int kCellWidthDots = 8;
 constexpr int kCellHeightDots = 16;
 // controlShow entries of the profile that this page reads.
@@ -39,7 +36,9 @@ void FitField(T& field, const NumberBoxRange& range) {
     field = static_cast<T>(FitToBox(field, range));
 }
 
-// Bytes of the value: (area code x register count) & 0x0F.
+// Bytes of the value: (area code x register count) & 0x0F, the count the record gives the panel in
+// byte 7. Under protocol 31 the code is the chosen variable's type, so a 32-bit variable gets
+// 32-bit limits rather than a fixed 16-bit width that would clamp its stored limits.
 unsigned ValueBytes(const ProtocolContext& ctx, const CRegister& e) {
     return static_cast<unsigned>((e.RecordAreaCode(ctx) * e.registerCount) & 0x0F);
 }
@@ -136,8 +135,10 @@ RegisterPageRanges RegisterRanges(const ProtocolContext& ctx, const CRegister& e
     const bool octal = profile.octalAddresses != 0;
     const std::int64_t firstAddress = IsOneOf(ctx.protocol, {3, 16, 19, 21, 25, 31, 33, 34}) ? 1 : 0;
     RegisterPageRanges r;
-    r.x = {0, kPositionBoxWidth - e.CanvasWidthChars() * kCellWidthDots * scale};
-    r.y = {0, kPositionBoxHeight - kCellHeightDots * scale};
+    const PositionLimits position = PositionBoxLimits(
+        CanvasSize::ForProtocol(ctx.protocol), e.CanvasWidthChars() * kCellWidthDots * scale, kCellHeightDots * scale);
+    r.x = {0, position.xMax};
+    r.y = {0, position.yMax};
     r.station = {profile.stationMin, profile.stationMax};
     r.address = {firstAddress, profile.wordAddressMax};
     r.subAddress = {0, profile.bitIndexMax};

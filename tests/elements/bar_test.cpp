@@ -318,7 +318,7 @@ TEST(CBarTest, StoreLoadStoreThroughTheArchive) {
     EXPECT_EQ(second.bytes(), first.bytes());
 }
 
-TEST(CBarTest, BadRecordsAreRefused) {
+TEST(CBarTest, CutRecordsAreRefusedAndDirectionsPastThePageKept) {
     const Bytes whole = SampleRecord(true);
     const ProtocolProfile profile = WordAreas({"4x"});
     for (std::size_t size = 0; size < whole.size(); ++size) {
@@ -327,11 +327,23 @@ TEST(CBarTest, BadRecordsAreRefused) {
         CBar bar(ProtocolContext{3, profile});
         EXPECT_THROW(bar.Load(r), FormatError) << size;
     }
-    Bytes badDirection = whole;
-    badDirection[30] = 4;  // the direction byte
-    ArchiveReader r(badDirection, testing::FactoryOf<CBar>(3));
-    CBar bar(ProtocolContext{3, profile});
-    EXPECT_THROW(bar.Load(r), FormatError);
+    using Effect = StoredValueNote::Effect;
+    for (const auto& [direction, effect] : {std::pair{4, Effect::CompiledAsStored},
+                                            {7, Effect::CompiledAsStored},
+                                            {8, Effect::RefusedAtCompile},
+                                            {255, Effect::RefusedAtCompile}}) {
+        Bytes odd = whole;
+        odd[30] = static_cast<std::uint8_t>(direction);  // the direction byte
+        ArchiveReader r(odd, testing::FactoryOf<CBar>(3));
+        CBar bar(ProtocolContext{3, profile});
+        bar.Load(r);
+        EXPECT_EQ(bar.direction, direction);
+        EXPECT_EQ(testing::StoredRecord(bar), odd);
+        const auto notes = bar.UnusualValues();
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].field, "direction");
+        EXPECT_EQ(notes[0].effect, effect) << direction;
+    }
 }
 
 TEST(CBarTest, VisitedFieldsDetermineTheRecord) {
@@ -520,11 +532,15 @@ TEST(BarTideRulesTest, LayoutRanges) {
     CBar bar(ProtocolContext{3, profile});
     bar.x = 10;
     bar.y = 20;
-    const LayoutRanges ranges = BarTideLayoutRanges(bar);
-    EXPECT_EQ(ranges.x, (SpinRange{0, 368}));
-    EXPECT_EQ(ranges.y, (SpinRange{0, 80}));
-    EXPECT_EQ(ranges.width, (SpinRange{16, 374}));
-    EXPECT_EQ(ranges.height, (SpinRange{16, 108}));
+    LayoutRanges ranges = BarTideLayoutRanges(bar, CanvasSize{432, 144});
+    EXPECT_EQ(ranges.x, (SpinRange{0, 176}));
+    EXPECT_EQ(ranges.y, (SpinRange{0, 16}));
+    EXPECT_EQ(ranges.width, (SpinRange{16, 182}));
+    EXPECT_EQ(ranges.height, (SpinRange{16, 44}));
+    // A width past the panel's would not even fit the stored byte.
+    ranges = BarTideLayoutRanges(bar, CanvasSize::ForProtocol(45));
+    EXPECT_EQ(ranges.x, (SpinRange{0, 112}));
+    EXPECT_EQ(ranges.width, (SpinRange{16, 118}));
 }
 
 }  // namespace

@@ -281,14 +281,12 @@ TEST(CCharsTest, PageRules) {
     CChars e = MakeText("AB", 0, 0);
     e.SetPosition(8, 16);
     EXPECT_EQ(e.rect, (Rect{18, 36, 54, 72}));
-    EXPECT_EQ(e.MaxX(), 384 - 16);
-    EXPECT_EQ(e.MaxY(), 128 - 16);
+    EXPECT_EQ(e.PositionLimitsOn(canvas), (PositionLimits{192 - 16, 64 - 16}));
 
     e.SetDoubleSize(true, canvas, hooks);
     EXPECT_EQ(e.doubleSize, 1);
     EXPECT_EQ(e.rect, (Rect{18, 36, 90, 108}));
-    EXPECT_EQ(e.MaxX(), 384 - 32);
-    EXPECT_EQ(e.MaxY(), 128 - 32);
+    EXPECT_EQ(e.PositionLimitsOn(canvas), (PositionLimits{192 - 32, 64 - 32}));
     EXPECT_EQ(hooks.positions, 0);
 
     // A long text is cut to the page's limit and the element is moved back onto the canvas.

@@ -142,14 +142,12 @@ TEST(CDynamicStatesTest, AWiderTextIsPulledBackOntoTheCanvas) {
 
 TEST(CDynamicStatesTest, PositionBoxesFollowTheSize) {
     CDynamic e(3, Point{300, 0}, Utf8ToGbk("动态文字串").value());
-    EXPECT_EQ(e.MaxX(), 384 - 80);
-    EXPECT_EQ(e.MaxY(), 128 - 16);
+    EXPECT_EQ(e.PositionLimitsOn(CanvasSize{432, 144}), (PositionLimits{192 - 80, 64 - 16}));
     CountingHooks hooks;
     e.SetDoubleSize(true, CanvasSize{432, 144}, hooks);
     EXPECT_EQ(e.rect, (Rect{72, 0, 432, 72}));
     EXPECT_EQ(e.x, 32);
-    EXPECT_EQ(e.MaxX(), 384 - 160);
-    EXPECT_EQ(e.MaxY(), 128 - 32);
+    EXPECT_EQ(e.PositionLimitsOn(CanvasSize{432, 144}), (PositionLimits{192 - 160, 64 - 32}));
     e.SetPosition(4, 8);
     EXPECT_EQ(e.rect, (Rect{9, 18, 9 + 360, 18 + 72}));
 }

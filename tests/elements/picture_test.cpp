@@ -323,8 +323,7 @@ TEST(CDoVuzaPicTest, PlacementAndPageRules) {
     EXPECT_EQ(e.rect, (Rect{0, 0, 0, 0}));  // placed by the canvas
     e.SetPosition(4, 8);
     EXPECT_EQ(e.rect, (Rect{9, 18, 9 + 23, 18 + 23}));
-    EXPECT_EQ(e.MaxX(), 374);
-    EXPECT_EQ(e.MaxY(), 118);
+    EXPECT_EQ(e.PositionLimitsOn(CanvasSize{432, 144}), (PositionLimits{182, 54}));
     EXPECT_THROW(CDoVuzaPic(1, Point{0, 0}, MonoBitmap{256, 1, Bytes(32)}), std::invalid_argument);
     EXPECT_THROW(CDoVuzaPic(1, Point{0, 0}, MonoBitmap{8, 2, Bytes(4)}), std::invalid_argument);
 }

@@ -86,13 +86,13 @@ TEST(RegisterPageRulesTest, NumberBoxRanges) {
     EXPECT_EQ(ranges.registerCount, (NumberBoxRange{1, 2}));
     EXPECT_EQ(ranges.digits, (NumberBoxRange{1, 10}));
     EXPECT_EQ(ranges.decimals, (NumberBoxRange{0, 10}));
-    EXPECT_EQ(ranges.x, (NumberBoxRange{0, 384 - 5 * 8}));
-    EXPECT_EQ(ranges.y, (NumberBoxRange{0, 128 - 16}));
+    EXPECT_EQ(ranges.x, (NumberBoxRange{0, 192 - 5 * 8}));
+    EXPECT_EQ(ranges.y, (NumberBoxRange{0, 64 - 16}));
     EXPECT_FALSE(ranges.addressHex || ranges.addressOctal || ranges.stationHex);
     r.doubleSize = 1;
     r.signedValue = 1;
-    EXPECT_EQ(RegisterRanges(p3.ctx(), r).x, (NumberBoxRange{0, 384 - 6 * 16}));
-    EXPECT_EQ(RegisterRanges(p3.ctx(), r).y, (NumberBoxRange{0, 128 - 32}));
+    EXPECT_EQ(RegisterRanges(p3.ctx(), r).x, (NumberBoxRange{0, 192 - 6 * 16}));
+    EXPECT_EQ(RegisterRanges(p3.ctx(), r).y, (NumberBoxRange{0, 64 - 32}));
 
     const Protocol p7(7);
     ranges = RegisterRanges(p7.ctx(), CRegister(7));
