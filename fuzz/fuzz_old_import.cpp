@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the old-project converter; whatever it accepts must load through the
-// ordinary project reader.
+// ordinary project reader and hold the elements its summary counts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -32,7 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     try {
-        kelvo::ReadProject(converted.project);
+        const auto project = kelvo::ReadProject(converted.project);
+        // Elements left out are left out of the counts too.
+        std::size_t elements = 0;
+        for (const auto& screen : project->screens) elements += screen->elements.size();
+        if (elements != converted.summary.ElementTotal()) std::abort();
     } catch (const kelvo::FormatError& e) {
         if (strict) {
             std::fprintf(stderr, "a converted old project does not load: %s\n", e.what());

@@ -72,6 +72,11 @@ void RunImportOld(const ImportOptions& o) {
         std::cerr << "note: " << outcome.summary.droppedDynamicStates
                   << " states of dynamic texts beyond their first 32 were not converted\n";
     }
+    for (const OldImportSummary::Note& n : outcome.summary.notes) {
+        const bool alarms = n.className == kOldImportAlarmList;
+        std::cerr << "note: " << (alarms ? std::string("alarm list") : "screen " + std::to_string(n.screen)) << ", "
+                  << n.className << ": " << n.what << "\n";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "project/old_import.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -37,52 +38,44 @@ public:
 // One converted element: its class's tag, then the new record made from the old one.
 class ConvertedElement final : public WriteOnlyObject {
 public:
-    ConvertedElement(const OldElementKind& kind, const OldRecord& record, std::uint8_t protocol)
-        : kind_(kind), record_(record), protocol_(protocol) {}
+    ConvertedElement(const OldElementKind& kind, const Bytes& record) : kind_(kind), record_(record) {}
 
     const char* ClassName() const override { return kind_.className.data(); }
-    void Store(ArchiveWriter& ar) const override {
-        WriteCommonPart(ar, kind_.newKind, record_);
-        kind_.convert(record_, protocol_, ar);
-    }
+    void Store(ArchiveWriter& ar) const override { ar.Raw(record_); }
 
 private:
     const OldElementKind& kind_;
-    const OldRecord& record_;
-    std::uint8_t protocol_;
+    const Bytes& record_;
+};
+
+// An old element converted into its new record, before the screen is written.
+struct ReadyElement {
+    std::size_t group = 0;
+    Bytes record;
 };
 
 // One converted screen: its header fields, then its elements grouped by class.
 class ConvertedScreen final : public WriteOnlyObject {
 public:
-    ConvertedScreen(const OldRecord& header, const std::vector<OldElement>& elements, std::uint8_t protocol)
-        : header_(header), elements_(elements), protocol_(protocol) {}
+    ConvertedScreen(const OldRecord& header, const std::string& description, const std::vector<ReadyElement>& elements)
+        : header_(header), description_(description), elements_(elements) {}
 
     const char* ClassName() const override { return "CMainView"; }
 
     void Store(ArchiveWriter& ar) const override {
         ar.U16(header_.U16(kScreenNumber));
-        ar.String(Description());
+        ar.String(description_);
         ar.U16(header_.U16(kUpTarget));
         ar.U16(header_.U16(kDownTarget));
         ar.Zeros(kScreenReserved);
         ar.Count(static_cast<std::uint32_t>(elements_.size()));
-        for (const OldElement& e : elements_) {
-            ar.Object(ConvertedElement(OldElementKinds()[e.group], e.record, protocol_));
-        }
+        for (const ReadyElement& e : elements_) ar.Object(ConvertedElement(OldElementKinds()[e.group], e.record));
     }
 
 private:
-    std::string Description() const {
-        const std::size_t length = header_.U8(kDescriptionLength);
-        if (length > kDescriptionCapacity) header_.Fail("a description of " + std::to_string(length) + " bytes");
-        const auto bytes = header_.Bytes(kDescription, length);
-        return std::string(bytes.begin(), bytes.end());
-    }
-
     const OldRecord& header_;
-    const std::vector<OldElement>& elements_;
-    std::uint8_t protocol_;
+    const std::string& description_;
+    const std::vector<ReadyElement>& elements_;
 };
 
 void CheckOldMagic(std::span<const std::uint8_t> old) {
@@ -101,25 +94,60 @@ OldImportSummary EmptySummary(std::uint8_t protocol) {
     return summary;
 }
 
-// Cuts the screen's element records out of the file, starting at `at`, which it advances.
-std::vector<OldElement> TakeScreenElements(const OldRecord& file, const OldRecord& header, std::size_t& at,
-                                           std::size_t screen, OldImportSummary& summary) {
-    std::vector<OldElement> elements;
+void AddNotes(OldImportSummary& summary, std::uint16_t screen, std::string_view className,
+              std::vector<std::string>& changes) {
+    for (std::string& what : changes) summary.notes.push_back({screen, className, std::move(what)});
+    changes.clear();
+}
+
+// The new record of one old element; nullopt, with a note, when the project file cannot carry it.
+std::optional<Bytes> ConvertElement(const OldElement& e, std::uint8_t protocol, std::uint16_t screen,
+                                    OldImportSummary& summary) {
+    const OldElementKind& kind = OldElementKinds()[e.group];
+    OldConversion conversion{protocol, {}};
+    ArchiveWriter ar;
+    try {
+        WriteCommonPart(ar, kind.newKind, e.record);
+        kind.convert(e.record, conversion, ar);
+    } catch (const FormatError& error) {
+        summary.notes.push_back({screen, kind.className, std::string("left out: ") + error.what()});
+        return std::nullopt;
+    }
+    AddNotes(summary, screen, kind.className, conversion.changes);
+    return ar.Take();
+}
+
+// Cuts the screen's element records out of the file, starting at `at`, which it advances, and
+// converts them.
+std::vector<ReadyElement> TakeScreenElements(const OldRecord& file, const OldRecord& header, std::size_t& at,
+                                             std::size_t screen, std::uint8_t protocol, OldImportSummary& summary) {
+    std::vector<ReadyElement> elements;
     const std::size_t count = header.U16(kElementCount);
+    const std::uint16_t number = header.U16(kScreenNumber);
     for (std::size_t i = 0; i < count; ++i) {
-        OldElement e =
+        const OldElement e =
             TakeOldElement(file, at, "element " + std::to_string(i + 1) + " of screen " + std::to_string(screen));
         at += e.record.size();
+        std::optional<Bytes> record = ConvertElement(e, protocol, number, summary);
+        if (!record) continue;
         ++summary.elements[e.group].count;
         if (OldElementKinds()[e.group].newKind == ElementKind::Dynamic) {
             summary.droppedDynamicStates += DroppedDynamicStates(e.record);
         }
-        elements.push_back(std::move(e));
+        elements.push_back({e.group, std::move(*record)});
     }
     // The new screen lists its elements class by class, each class in the old order.
     std::stable_sort(elements.begin(), elements.end(),
-                     [](const OldElement& a, const OldElement& b) { return a.group < b.group; });
+                     [](const ReadyElement& a, const ReadyElement& b) { return a.group < b.group; });
     return elements;
+}
+
+std::string ScreenDescription(const OldRecord& header, OldImportSummary& summary) {
+    std::vector<std::string> changes;
+    std::string text =
+        TextNotingCut(header, kDescriptionLength, kDescription, kDescriptionCapacity, "the description", changes);
+    AddNotes(summary, header.U16(kScreenNumber), "CMainView", changes);
+    return text;
 }
 
 }  // namespace
@@ -149,10 +177,13 @@ ConvertedOldProject ConvertOldProject(std::span<const std::uint8_t> old) {
     for (std::size_t s = 1; s <= screens; ++s) {
         const OldRecord screenHeader = file.Sub(at, kScreenHeaderSize, "screen " + std::to_string(s));
         at += kScreenHeaderSize;
-        const auto elements = TakeScreenElements(file, screenHeader, at, s, result.summary);
-        ar.Object(ConvertedScreen(screenHeader, elements, protocol));
+        const std::string description = ScreenDescription(screenHeader, result.summary);
+        const auto elements = TakeScreenElements(file, screenHeader, at, s, protocol, result.summary);
+        ar.Object(ConvertedScreen(screenHeader, description, elements));
     }
-    result.summary.alarmTexts = ConvertAlarmList(file, at, protocol, ar);
+    std::vector<std::string> alarmChanges;
+    result.summary.alarmTexts = ConvertAlarmList(file, at, protocol, ar, alarmChanges);
+    AddNotes(result.summary, 0, kOldImportAlarmList, alarmChanges);
     ar.Zeros(kClosingZeros);
     result.project = ar.Take();
     return result;

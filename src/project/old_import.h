@@ -6,12 +6,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/bytes.h"
 
 namespace kelvo {
 
 class Prompter;
+
+inline constexpr std::string_view kOldImportAlarmList = "CAlarmList";
 
 // What a conversion carried over from an old project.
 struct OldImportSummary {
@@ -28,6 +31,16 @@ struct OldImportSummary {
     // States of old dynamic texts past the 32 that a converted dynamic text keeps.
     std::size_t droppedDynamicStates = 0;
 
+    // Something of the old project that could not be carried over as it was.
+    struct Note {
+        std::uint16_t screen = 0;    // the screen's number (not used for the alarm list)
+        std::string_view className;  // the element's class; "CMainView" for a screen's description,
+                                     // kOldImportAlarmList for an alarm text
+        std::string what;            // what was done, and why
+    };
+    // Elements left out (the rest of the project is converted), texts cut to their fields.
+    std::vector<Note> notes;
+
     std::size_t ElementTotal() const;
 };
 
@@ -37,9 +50,11 @@ struct ConvertedOldProject {
 };
 
 // Converts the bytes of an old project file (".olp") into the bytes of a project file. The whole
-// input is checked: a file that is not an old project, or whose header, screens, element records,
-// bitmaps or alarm texts run past its end or hold values the project file cannot carry, raises
-// FormatError saying what and where.
+// input is checked: a file that is not an old project, or whose header, screens, element records
+// or alarm texts run past its end or are of unknown kinds, raises FormatError saying what and
+// where. One element that the project file cannot carry (a damaged or too large bitmap, a
+// position far off the canvas) is left out, and a text longer than its field is cut to it; each
+// is listed in the summary's notes and the rest is converted.
 ConvertedOldProject ConvertOldProject(std::span<const std::uint8_t> old);
 
 // The file an import writes by default: beside the old file, same name, extension ".wsw".

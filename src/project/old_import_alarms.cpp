@@ -13,7 +13,8 @@ constexpr int kReserved = 100;
 
 }  // namespace
 
-std::size_t ConvertAlarmList(const OldRecord& file, std::size_t at, std::uint8_t protocol, ArchiveWriter& ar) {
+std::size_t ConvertAlarmList(const OldRecord& file, std::size_t at, std::uint8_t protocol, ArchiveWriter& ar,
+                             std::vector<std::string>& changes) {
     using namespace old_header;
     const std::uint32_t coil = file.U32(kAlarmCoil);
     ar.U8(ConvertStation(protocol, file.U8(kAlarmStation)));
@@ -25,8 +26,9 @@ std::size_t ConvertAlarmList(const OldRecord& file, std::size_t at, std::uint8_t
     const std::size_t count = file.U8(kAlarmTextCount);
     ar.Count(static_cast<std::uint32_t>(count));
     for (std::size_t i = 0; i < count; ++i) {
-        const OldRecord slot = file.Sub(at + i * kSlotSize, kSlotSize, "alarm text " + std::to_string(i + 1));
-        ar.String(slot.SlotText(0, kSlotTextCapacity));
+        const std::string what = "alarm text " + std::to_string(i + 1);
+        const OldRecord slot = file.Sub(at + i * kSlotSize, kSlotSize, what);
+        ar.String(SlotTextNotingCut(slot, 0, kSlotTextCapacity, what, changes));
     }
     return count;
 }

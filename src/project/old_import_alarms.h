@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "project/old_import_record.h"
 #include "support/archive.h"
@@ -8,7 +10,9 @@
 namespace kelvo {
 
 // Writes the alarm list record from the old header's coil settings and the alarm text slots that
-// follow the last screen at `at`; returns the number of texts.
-std::size_t ConvertAlarmList(const OldRecord& file, std::size_t at, std::uint8_t protocol, ArchiveWriter& ar);
+// follow the last screen at `at`; returns the number of texts. Texts cut to their slots are
+// added to `changes`.
+std::size_t ConvertAlarmList(const OldRecord& file, std::size_t at, std::uint8_t protocol, ArchiveWriter& ar,
+                             std::vector<std::string>& changes);
 
 }  // namespace kelvo

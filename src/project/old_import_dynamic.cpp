@@ -28,7 +28,8 @@ std::size_t DroppedDynamicStates(const OldRecord& record) {
     return states > kConvertedSlots ? states - kConvertedSlots : 0;
 }
 
-void ConvertDynamicRecord(const OldRecord& r, std::uint8_t protocol, ArchiveWriter& ar) {
+void ConvertDynamicRecord(const OldRecord& r, OldConversion& c, ArchiveWriter& ar) {
+    const std::uint8_t protocol = c.protocol;
     const std::uint32_t states = r.U8(kStateCount);
     ar.U8(r.U8(8));  // double size
     ar.U8(r.U8(9));  // inverse
@@ -39,7 +40,9 @@ void ConvertDynamicRecord(const OldRecord& r, std::uint8_t protocol, ArchiveWrit
     ar.U8(r.U8(26));  // mode
     ar.Count(kConvertedSlots);
     for (std::uint32_t i = 0; i < kConvertedSlots; ++i) {
-        ar.String(i < states ? r.SlotText(kFirstSlot + kSlotSize * i, kSlotTextCapacity) : std::string());
+        const std::string what = "the text of state " + std::to_string(i + 1);
+        ar.String(i < states ? SlotTextNotingCut(r, kFirstSlot + kSlotSize * i, kSlotTextCapacity, what, c.changes)
+                             : std::string());
     }
     ar.Count(kConvertedSlots);
     for (std::uint32_t i = 0; i < kConvertedSlots; ++i) ar.I32(i < states ? static_cast<std::int32_t>(i + 1) : 0);

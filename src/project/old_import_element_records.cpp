@@ -1,8 +1,6 @@
 // The old element records of fixed length: text, register, light, function key, bar, trend.
-#include "elements/bar.h"
 #include "elements/function_key.h"
 #include "elements/geometry.h"
-#include "elements/light.h"
 #include "project/old_import_elements.h"
 #include "project/old_import_header.h"
 
@@ -66,14 +64,15 @@ void WriteGraphCommon(const OldRecord& r, std::uint8_t protocol, ArchiveWriter& 
 
 }  // namespace
 
-void ConvertTextRecord(const OldRecord& r, std::uint8_t, ArchiveWriter& ar) {
+void ConvertTextRecord(const OldRecord& r, OldConversion& c, ArchiveWriter& ar) {
     ar.U8(r.U8(kDoubleSize));
     ar.U8(r.U8(kInverse));
-    ar.String(r.SlotText(14, kOldTextCapacity));
+    ar.String(SlotTextNotingCut(r, 14, kOldTextCapacity, "the text", c.changes));
     ar.Zeros(kTextTail);
 }
 
-void ConvertRegisterRecord(const OldRecord& r, std::uint8_t protocol, ArchiveWriter& ar) {
+void ConvertRegisterRecord(const OldRecord& r, OldConversion& c, ArchiveWriter& ar) {
+    const std::uint8_t protocol = c.protocol;
     ar.U8(r.U8(kDoubleSize));
     ar.U8(r.U8(kInverse));
     ar.U8(ConvertStation(protocol, r.U32(14)));
@@ -97,9 +96,9 @@ void ConvertRegisterRecord(const OldRecord& r, std::uint8_t protocol, ArchiveWri
     ar.Zeros(kWideTail);
 }
 
-void ConvertLightRecord(const OldRecord& r, std::uint8_t protocol, ArchiveWriter& ar) {
-    const std::uint8_t symbol = r.U8(14);
-    if (symbol > CLight::kSquare) r.Fail("lamp shape " + std::to_string(symbol));
+void ConvertLightRecord(const OldRecord& r, OldConversion& c, ArchiveWriter& ar) {
+    const std::uint8_t protocol = c.protocol;
+    const std::uint8_t symbol = r.U8(14);  // a shape past square is kept; it is drawn as square
     const std::uint32_t coil = r.U32(26);
     ar.U8(r.U8(kDoubleSize));
     ar.U8(InvertedFlag(r.U8(30)));  // logic
@@ -112,9 +111,12 @@ void ConvertLightRecord(const OldRecord& r, std::uint8_t protocol, ArchiveWriter
     ar.Zeros(kLightTail);
 }
 
-void ConvertFunctionRecord(const OldRecord& r, std::uint8_t protocol, ArchiveWriter& ar) {
+void ConvertFunctionRecord(const OldRecord& r, OldConversion& c, ArchiveWriter& ar) {
+    const std::uint8_t protocol = c.protocol;
     const std::uint8_t key = NewKeyNumber(r.U8(14));
-    if (key >= CFunction::kKeyCount) r.Fail("key number " + std::to_string(r.U8(14)));
+    if (key >= CFunction::kKeyCount) {
+        c.changes.push_back("key number " + std::to_string(key) + " kept; the build refuses it until a key is chosen");
+    }
     const std::uint32_t coil = r.U32(30);
     ar.U8(r.U8(kDoubleSize));
     ar.U8(r.U8(kInverse));
@@ -134,16 +136,15 @@ void ConvertFunctionRecord(const OldRecord& r, std::uint8_t protocol, ArchiveWri
     ar.Zeros(kWideTail);
 }
 
-void ConvertBarRecord(const OldRecord& r, std::uint8_t protocol, ArchiveWriter& ar) {
+void ConvertBarRecord(const OldRecord& r, OldConversion& c, ArchiveWriter& ar) {
     const std::uint8_t direction = NewDirection(r.U8(48));
-    if (direction > CBar::kRight) r.Fail("bar direction " + std::to_string(r.U8(48)));
-    WriteGraphCommon(r, protocol, ar);
+    WriteGraphCommon(r, c.protocol, ar);
     ar.U8(direction);
     ar.Zeros(kWideTail);
 }
 
-void ConvertTrendRecord(const OldRecord& r, std::uint8_t protocol, ArchiveWriter& ar) {
-    WriteGraphCommon(r, protocol, ar);
+void ConvertTrendRecord(const OldRecord& r, OldConversion& c, ArchiveWriter& ar) {
+    WriteGraphCommon(r, c.protocol, ar);
     ar.U16(static_cast<std::uint16_t>(r.U32(52)));  // sample interval
     ar.U8(r.U8(48));                                // sample points
     ar.Zeros(kWideTail);

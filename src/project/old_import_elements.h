@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "elements/element_kind.h"
 #include "project/old_import_record.h"
@@ -11,8 +12,15 @@
 
 namespace kelvo {
 
+// What converting one element needs besides its record: the new protocol, and what had to be
+// changed on the way (a text cut to its slot, a value the build will refuse), for the report.
+struct OldConversion {
+    std::uint8_t protocol = 0;
+    std::vector<std::string> changes;
+};
+
 // Writes the fields of one element class that follow the common part, from an old element record.
-using OldRecordConverter = void (*)(const OldRecord& record, std::uint8_t protocol, ArchiveWriter& ar);
+using OldRecordConverter = void (*)(const OldRecord& record, OldConversion& conversion, ArchiveWriter& ar);
 
 // One kind of old element record: its length and the class it becomes.
 struct OldElementKind {
@@ -46,14 +54,14 @@ void WriteCommonPart(ArchiveWriter& ar, ElementKind kind, const OldRecord& recor
 
 // The fields of each kind after the common part, as the element classes read them for format
 // version 1, and the reserved block.
-void ConvertTextRecord(const OldRecord& record, std::uint8_t protocol, ArchiveWriter& ar);
-void ConvertRegisterRecord(const OldRecord& record, std::uint8_t protocol, ArchiveWriter& ar);
-void ConvertLightRecord(const OldRecord& record, std::uint8_t protocol, ArchiveWriter& ar);
-void ConvertFunctionRecord(const OldRecord& record, std::uint8_t protocol, ArchiveWriter& ar);
-void ConvertBarRecord(const OldRecord& record, std::uint8_t protocol, ArchiveWriter& ar);
-void ConvertTrendRecord(const OldRecord& record, std::uint8_t protocol, ArchiveWriter& ar);
-void ConvertPictureRecord(const OldRecord& record, std::uint8_t protocol, ArchiveWriter& ar);
-void ConvertDynamicRecord(const OldRecord& record, std::uint8_t protocol, ArchiveWriter& ar);
+void ConvertTextRecord(const OldRecord& record, OldConversion& conversion, ArchiveWriter& ar);
+void ConvertRegisterRecord(const OldRecord& record, OldConversion& conversion, ArchiveWriter& ar);
+void ConvertLightRecord(const OldRecord& record, OldConversion& conversion, ArchiveWriter& ar);
+void ConvertFunctionRecord(const OldRecord& record, OldConversion& conversion, ArchiveWriter& ar);
+void ConvertBarRecord(const OldRecord& record, OldConversion& conversion, ArchiveWriter& ar);
+void ConvertTrendRecord(const OldRecord& record, OldConversion& conversion, ArchiveWriter& ar);
+void ConvertPictureRecord(const OldRecord& record, OldConversion& conversion, ArchiveWriter& ar);
+void ConvertDynamicRecord(const OldRecord& record, OldConversion& conversion, ArchiveWriter& ar);
 
 // Variable record lengths: a picture carries its bitmap file, a dynamic text its state slots.
 std::uint64_t OldPictureRecordLength(const OldRecord& file, std::size_t at, const std::string& what);

@@ -30,7 +30,7 @@ std::uint64_t OldPictureRecordLength(const OldRecord& file, std::size_t at, cons
     return kBitmapStart + std::uint64_t{file.Sub(at, kBitmapStart, what).U32(kBitmapLength)};
 }
 
-void ConvertPictureRecord(const OldRecord& r, std::uint8_t, ArchiveWriter& ar) {
+void ConvertPictureRecord(const OldRecord& r, OldConversion&, ArchiveWriter& ar) {
     const OldRecord bitmap = r.Sub(kBitmapStart, r.U32(kBitmapLength), r.what() + ", its bitmap");
     const MonoBitmap image = DecodeOldBitmap(bitmap);
     WriteMonoBitmapInfo(ar, image);

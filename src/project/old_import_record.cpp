@@ -1,9 +1,11 @@
 #include "project/old_import_record.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "support/bytes.h"
 #include "support/format_error.h"
+#include "support/gbk.h"
 
 namespace kelvo {
 
@@ -42,14 +44,15 @@ std::span<const std::uint8_t> OldRecord::Bytes(std::size_t at, std::uint64_t cou
     return bytes_.subspan(at, static_cast<std::size_t>(count));
 }
 
-std::string OldRecord::SlotText(std::size_t at, std::size_t capacity) const {
-    const std::size_t length = U8(at);
-    if (length > capacity) {
-        Fail("a text of " + std::to_string(length) + " bytes in a slot of " + std::to_string(capacity) + " at offset " +
-             std::to_string(at));
-    }
-    const auto text = Bytes(at + 1, length);
-    return std::string(text.begin(), text.end());
+OldRecord::FittedText OldRecord::Text(std::size_t lengthAt, std::size_t textAt, std::size_t capacity) const {
+    const std::size_t length = U8(lengthAt);
+    const auto bytes = Bytes(textAt, std::min(length, capacity));
+    std::string text(bytes.begin(), bytes.end());
+    if (length <= capacity) return {std::move(text), length};
+    // The text runs on past the field: a first byte of a two-byte character at the field's end has
+    // its second byte outside, which the stand-in byte marks for the cut.
+    text.push_back('\0');
+    return {std::string(CutGbkText(text, capacity)), length};
 }
 
 OldRecord OldRecord::Sub(std::size_t at, std::uint64_t length, std::string what) const {
@@ -58,6 +61,16 @@ OldRecord OldRecord::Sub(std::size_t at, std::uint64_t length, std::string what)
                           " bytes; " + what_ + " ends at byte " + std::to_string(fileOffset_ + bytes_.size()));
     }
     return OldRecord(bytes_.subspan(at, static_cast<std::size_t>(length)), fileOffset_ + at, std::move(what));
+}
+
+std::string TextNotingCut(const OldRecord& record, std::size_t lengthAt, std::size_t textAt, std::size_t capacity,
+                          std::string_view what, std::vector<std::string>& changes) {
+    OldRecord::FittedText fitted = record.Text(lengthAt, textAt, capacity);
+    if (fitted.storedLength > fitted.text.size()) {
+        changes.push_back(std::string(what) + " of " + std::to_string(fitted.storedLength) + " bytes cut to " +
+                          std::to_string(fitted.text.size()));
+    }
+    return std::move(fitted.text);
 }
 
 }  // namespace kelvo

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvo {
 
@@ -19,8 +20,14 @@ public:
     std::uint16_t U16(std::size_t at) const;
     std::uint32_t U32(std::size_t at) const;
     std::span<const std::uint8_t> Bytes(std::size_t at, std::uint64_t count) const;
-    // A text slot: a length byte at `at`, then at most `capacity` bytes of GBK text.
-    std::string SlotText(std::size_t at, std::size_t capacity) const;
+    // A text field: a length byte at `lengthAt`, the GBK text at `textAt` in a field of `capacity`
+    // bytes. A length past `capacity` is damage of that field only: the text is cut to the field,
+    // at a character boundary.
+    struct FittedText {
+        std::string text;
+        std::size_t storedLength = 0;  // the length byte; above text.size() when the text was cut
+    };
+    FittedText Text(std::size_t lengthAt, std::size_t textAt, std::size_t capacity) const;
 
     // The part [at, at + length) as a piece of its own; refused when it runs past this piece.
     OldRecord Sub(std::size_t at, std::uint64_t length, std::string what) const;
@@ -39,5 +46,15 @@ private:
     std::size_t fileOffset_ = 0;
     std::string what_;
 };
+
+// OldRecord::Text; a cut is added to `changes` as "<what> of N bytes cut to M".
+std::string TextNotingCut(const OldRecord& record, std::size_t lengthAt, std::size_t textAt, std::size_t capacity,
+                          std::string_view what, std::vector<std::string>& changes);
+
+// A text slot: the length byte at `at`, the text right after it.
+inline std::string SlotTextNotingCut(const OldRecord& record, std::size_t at, std::size_t capacity,
+                                     std::string_view what, std::vector<std::string>& changes) {
+    return TextNotingCut(record, at, at + 1, capacity, what, changes);
+}
 
 }  // namespace kelvo

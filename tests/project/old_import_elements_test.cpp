@@ -327,7 +327,8 @@ TEST(OldImportPictureTest, OtherBitmapsBecomeOneBitByBrightness) {
     }
 }
 
-TEST(OldImportPictureTest, UnusableBitmapsAreRefused) {
+// A picture whose bitmap cannot become a picture is left out and reported; the screen stays.
+TEST(OldImportPictureTest, UnusableBitmapsLeaveThePictureOut) {
     auto patched = [](Bytes file, std::size_t at, std::uint8_t value) {
         file[at] = value;
         return file;
@@ -355,7 +356,12 @@ TEST(OldImportPictureTest, UnusableBitmapsAreRefused) {
     for (const Case& c : cases) {
         OldFileBuilder old;
         old.Screen(1).Element(testing::OldPictureElement(0, 0, c.file));
-        EXPECT_THROW(ConvertOldProject(old.Build()), FormatError) << c.name;
+        const ConvertedOldProject converted = ConvertOldProject(old.Build());
+        EXPECT_EQ(converted.summary.ElementTotal(), 0u) << c.name;
+        ASSERT_EQ(converted.summary.notes.size(), 1u) << c.name;
+        EXPECT_EQ(converted.summary.notes[0].className, "CDoVuzaPic");
+        EXPECT_EQ(converted.summary.notes[0].what.rfind("left out: ", 0), 0u) << converted.summary.notes[0].what;
+        EXPECT_TRUE(ReadProject(converted.project)->screens[0]->elements.empty()) << c.name;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "elements/bar.h"
+#include "elements/light.h"
 #include "old_file_builder.h"
 #include "project/project_file.h"
 #include "support/format_error.h"
@@ -264,7 +266,8 @@ TEST(OldImportTest, AlarmListAddressByProtocol) {
     }
 }
 
-// Every damaged file is refused before anything is written.
+// A damaged structure is refused before anything is written; damage inside one element or text is
+// not (see the next test).
 TEST(OldImportTest, DamagedFilesAreRefused) {
     const Bytes good = OneScreen(14).Element(OldTextElement(0, 0, "t")).AlarmText("a").Build();
     auto with = [](std::function<void(OldFileBuilder&)> change) {
@@ -292,29 +295,93 @@ TEST(OldImportTest, DamagedFilesAreRefused) {
         {"no screen", with([](OldFileBuilder& o) { o = OldFileBuilder(); })},
         {"screen count past the file", patched(76, 2)},
         {"element count past the file", patched(screen + 53, 2)},
-        {"description longer than its field", patched(screen + 2, 41)},
         {"unknown element kind", patched(element + 10, 9)},
         {"kind 0", patched(element + 10, 0)},
-        {"text longer than its slot", patched(element + 14, 25)},
         {"alarm count past the file", patched(29, 2)},
-        {"alarm text longer than its slot", patched(good.size() - 25, 25)},
-        {"x far off the canvas", patched(element + 2, 1)},
-        {"y far off the canvas", patched(element + 7, 0x80)},
-        {"lamp shape", with([](OldFileBuilder& o) { o.Element(testing::OldElement(old_kind::kLight).U8(14, 2)); })},
-        {"key number", with([](OldFileBuilder& o) { o.Element(testing::OldElement(old_kind::kFunction).U8(14, 20)); })},
-        {"bar direction", with([](OldFileBuilder& o) { o.Element(testing::OldElement(old_kind::kBar).U8(48, 4)); })},
         {"picture longer than the file",
          with([](OldFileBuilder& o) { o.Element(testing::OldElement(old_kind::kPicture).U32(22, 0xFFFFFFFF)); })},
         {"dynamic states past the file",
          with([](OldFileBuilder& o) { o.Element(testing::OldDynamicElement(0, 0, {"a"}).U8(27, 2)); })},
-        {"dynamic text longer than its slot", with([](OldFileBuilder& o) {
-             o.Element(testing::OldDynamicElement(0, 0, {"a", "b"}).U8(56, 25));
-         })},
     };
     ASSERT_NO_THROW(ConvertOldProject(good));
     for (const Case& c : cases) {
         EXPECT_THROW(ConvertOldProject(c.file), FormatError) << c.what;
     }
+}
+
+// One element that the project file cannot carry is left out and a text longer than its field is
+// cut; each is reported with its screen and class, and the rest converts into a file that opens.
+TEST(OldImportTest, WhatCannotBeCarriedOverIsLeftOutOrCutAndReported) {
+    constexpr std::uint16_t kScreen = 3;
+    auto withElement = [](const Bytes& element) {
+        OldFileBuilder old;
+        old.Screen(kScreen, "pumps").Element(OldTextElement(0, 0, "kept")).Element(element).AlarmText("alarm");
+        return old.Build();
+    };
+    // A field filled to its end with a two-byte character's first byte: the cut keeps whole characters.
+    const std::string brokenTail = std::string(23, 'a') + "\xB1";
+    OldBlock longText = OldTextElement(0, 0, brokenTail);
+    longText.U8(14, 30);
+    OldBlock longState = testing::OldDynamicElement(0, 0, {"on", brokenTail});
+    longState.U8(56, 26);
+    const Bytes wide = testing::BitmapFile(300, 1, 1, testing::kBlackWhite, Bytes(40, 0));
+
+    Bytes longDescription = withElement(OldTextElement(0, 0, "t"));
+    longDescription[80 + 2] = 45;  // the field holds 40 bytes: "pumps" and zeros
+    Bytes longAlarm = withElement(OldTextElement(0, 0, "t"));
+    longAlarm[longAlarm.size() - 25] = 25;
+
+    struct Case {
+        const char* name;
+        Bytes file;
+        std::string_view className;
+        std::string what;
+        std::size_t elements;  // on the converted screen
+    };
+    const Case cases[] = {
+        {"picture wider than 255", withElement(testing::OldPictureElement(0, 0, wide)), "CDoVuzaPic",
+         "left out: element 2 of screen 1", 1},
+        {"text longer than its slot", withElement(longText), "CChars", "the text of 30 bytes cut to 23", 2},
+        {"state text longer than its slot", withElement(longState), "CDynamic",
+         "the text of state 2 of 26 bytes cut to 23", 2},
+        {"x far off the canvas", withElement(OldTextElement(0x10000, 0, "far")), "CChars", "left out", 1},
+        {"y far off the canvas", withElement(OldTextElement(0, 0x800000, "far")), "CChars", "left out", 1},
+        {"key number past the keys", withElement(testing::OldElement(old_kind::kFunction).U8(14, 22)), "CFunction",
+         "key number 22 kept", 2},
+        {"description longer than its field", longDescription, "CMainView", "the description of 45 bytes cut to 40", 2},
+        {"alarm text longer than its slot", longAlarm, kOldImportAlarmList, "alarm text 1 of 25 bytes cut to 24", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ConvertedOldProject converted = ConvertOldProject(c.file);
+        ASSERT_EQ(converted.summary.notes.size(), 1u);
+        const OldImportSummary::Note& note = converted.summary.notes[0];
+        EXPECT_EQ(note.className, c.className);
+        if (c.className != kOldImportAlarmList) {
+            EXPECT_EQ(note.screen, kScreen);
+        }
+        EXPECT_NE(note.what.find(c.what), std::string::npos) << note.what;
+
+        const auto project = ReadProject(converted.project);
+        ASSERT_EQ(project->screens.size(), 1u);
+        EXPECT_EQ(project->screens[0]->elements.size(), c.elements);
+        EXPECT_EQ(converted.summary.ElementTotal(), c.elements);
+        EXPECT_EQ(project->screens[0]->elements[0]->ClassName(), std::string("CChars"));
+        EXPECT_EQ(project->alarmList.texts.size(), 1u);
+    }
+}
+
+// Values past the editor's choices that the project file keeps are carried over without a note.
+TEST(OldImportTest, LampShapesAndBarDirectionsPastThePagesAreCarriedOver) {
+    OldFileBuilder old;
+    old.Screen(1).Element(testing::OldElement(old_kind::kLight).U8(14, 2));
+    old.Element(testing::OldElement(old_kind::kBar).U8(48, 5));
+    const ConvertedOldProject converted = ConvertOldProject(old.Build());
+    EXPECT_TRUE(converted.summary.notes.empty());
+    const auto project = ReadProject(converted.project);
+    ASSERT_EQ(project->screens[0]->elements.size(), 2u);
+    EXPECT_EQ(static_cast<const CLight&>(*project->screens[0]->elements[0]).symbol, 2);
+    EXPECT_EQ(static_cast<const CBar&>(*project->screens[0]->elements[1]).direction, 5);
 }
 
 // A file cut anywhere before the end of its last alarm text is refused, whatever it holds.
