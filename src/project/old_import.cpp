@@ -120,13 +120,13 @@ std::optional<Bytes> ConvertElement(const OldElement& e, std::uint8_t protocol, 
 // Cuts the screen's element records out of the file, starting at `at`, which it advances, and
 // converts them.
 std::vector<ReadyElement> TakeScreenElements(const OldRecord& file, const OldRecord& header, std::size_t& at,
-                                             std::size_t screen, std::uint8_t protocol, OldImportSummary& summary) {
+                                             std::uint8_t protocol, OldImportSummary& summary) {
     std::vector<ReadyElement> elements;
     const std::size_t count = header.U16(kElementCount);
     const std::uint16_t number = header.U16(kScreenNumber);
     for (std::size_t i = 0; i < count; ++i) {
         const OldElement e =
-            TakeOldElement(file, at, "element " + std::to_string(i + 1) + " of screen " + std::to_string(screen));
+            TakeOldElement(file, at, "element " + std::to_string(i + 1) + " of screen " + std::to_string(number));
         at += e.record.size();
         std::optional<Bytes> record = ConvertElement(e, protocol, number, summary);
         if (!record) continue;
@@ -178,7 +178,7 @@ ConvertedOldProject ConvertOldProject(std::span<const std::uint8_t> old) {
         const OldRecord screenHeader = file.Sub(at, kScreenHeaderSize, "screen " + std::to_string(s));
         at += kScreenHeaderSize;
         const std::string description = ScreenDescription(screenHeader, result.summary);
-        const auto elements = TakeScreenElements(file, screenHeader, at, s, protocol, result.summary);
+        const auto elements = TakeScreenElements(file, screenHeader, at, protocol, result.summary);
         ar.Object(ConvertedScreen(screenHeader, description, elements));
     }
     std::vector<std::string> alarmChanges;

@@ -340,7 +340,7 @@ TEST(OldImportTest, WhatCannotBeCarriedOverIsLeftOutOrCutAndReported) {
     };
     const Case cases[] = {
         {"picture wider than 255", withElement(testing::OldPictureElement(0, 0, wide)), "CDoVuzaPic",
-         "left out: element 2 of screen 1", 1},
+         "left out: element 2 of screen 3", 1},
         {"text longer than its slot", withElement(longText), "CChars", "the text of 30 bytes cut to 23", 2},
         {"state text longer than its slot", withElement(longState), "CDynamic",
          "the text of state 2 of 26 bytes cut to 23", 2},
