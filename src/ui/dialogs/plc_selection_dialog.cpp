@@ -36,6 +36,7 @@ QWidget* NumberRow(QWidget* parent, CNumEdit*& edit, CNumSpinCtrl*& spin) {
     edit = new CNumEdit(row);
     spin = new CNumSpinCtrl(row);
     spin->SetBuddy(edit);
+    spin->setFixedHeight(edit->sizeHint().height());
     layout->addWidget(edit);
     layout->addWidget(spin);
     return row;
@@ -99,13 +100,15 @@ void CPlcSelectionDialog::BuildControls() {
         grid->addWidget(new QLabel(Utf8(kelvo::CommParameterCaption(parameter)), group), row, column);
         grid->addWidget(parameters_[i], row, column + 1);
     }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     stationLabel_ = new QLabel(QStringLiteral("局号:"), group);
     grid->addWidget(stationLabel_, 3, 0);
     grid->addWidget(NumberRow(group, stationEdit_, stationSpin_), 3, 1);
     stationEdit_->setObjectName("stationEdit");
     timeoutLabel_ = new QLabel(QStringLiteral("超时:"), group);
-    grid->addWidget(timeoutLabel_, 3, 2);
-    grid->addWidget(NumberRow(group, timeoutEdit_, timeoutSpin_), 3, 3);
+    grid->addWidget(timeoutLabel_, 4, 0);
+    grid->addWidget(NumberRow(group, timeoutEdit_, timeoutSpin_), 4, 1);
     timeoutEdit_->setObjectName("timeoutEdit");
     top->addWidget(group);
 

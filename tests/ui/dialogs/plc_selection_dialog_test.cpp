@@ -202,6 +202,18 @@ private slots:
         QVERIFY(dialog.driverFound());
     }
 
+    // Pictures of the dialog in the build folder, for a person to look at.
+    void leavesPicturesOfTheDialog() {
+        for (int protocol : {21, 2, 46}) {
+            Setup setup;
+            CPlcSelectionDialog dialog(ChoiceOf(protocol, 1, 5), setup.drivers, setup.prompter);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            const QString path = QString(KELVO_BINARY_DIR "/plc_selection_dialog_%1.png").arg(protocol);
+            QVERIFY(dialog.grab().save(path));
+        }
+    }
+
     void openingNeverChangesTheProjectsProtocol() {
         // The stored position may name another protocol; the project's own decides.
         Setup setup;
