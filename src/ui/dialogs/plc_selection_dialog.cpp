@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "image/image_messages.h"
 #include "project/comm_settings_rules.h"
 #include "protocols/comm_parameters.h"
 #include "protocols/protocol_catalogue.h"
@@ -174,7 +175,7 @@ void CPlcSelectionDialog::accept() {
     drivers_.position = position_;
     driverFound_ = drivers_.LookUpDriverRecord(protocol, prompter_);
     if (!drivers_.WriteSettings()) {
-        prompter_.Message("文件" + drivers_.files().SettingsFile().string() + "写入失败!", "",
+        prompter_.Message(kelvo::image_messages::FileNotWritten(drivers_.files().SettingsFile().string()), "",
                           kelvo::MessageIcon::Warning);
     }
     QDialog::accept();
