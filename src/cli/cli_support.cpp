@@ -16,10 +16,11 @@
 namespace kelvo::cli {
 namespace {
 
-// Installed in front of std::cout by GuardStandardStreams, for the program's whole run.
+// Installed in front of std::cout by GuardStandardStreams. Never destroyed: std::cout flushes it
+// once more after every other static object is gone.
 StandardOutputBuffer& OutputBuffer() {
-    static StandardOutputBuffer buffer;
-    return buffer;
+    static auto* const buffer = new StandardOutputBuffer;
+    return *buffer;
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ public:
             messages_.push_back(std::string(text) + " (--strict: not downloading)");
             return Answer::Ok;  // OK cancels the download
         }
-        std::cerr << "kelvo-cli: warning: " << TerminalSafe(text) << " (continuing; --strict stops here)\n";
+        // Shown once the build succeeded; a failure stays one line.
+        warnings_.push_back(std::string(text) + " (continuing; --strict stops here)");
         return Answer::Cancel;
     }
 
@@ -49,10 +50,12 @@ public:
         return out;
     }
     const std::vector<std::string>& messages() const { return messages_; }
+    const std::vector<std::string>& warnings() const { return warnings_; }
 
 private:
     bool strict_;
     std::vector<std::string> messages_;
+    std::vector<std::string> warnings_;
 };
 
 void PrintRegion(std::ostream& out, std::string_view name, const ImageRegion& r, std::string_view note = {}) {
@@ -184,6 +187,7 @@ ImageBuildResult CompileProjectOrFail(const std::string& path, const std::string
     CommandPrompter prompter(strict);
     ImageBuildResult result = BuildDownloadImage(*project, {fonts.DoubleByte(), fonts.SingleByte(), driver}, prompter);
     if (!result.built()) throw CommandError(prompter.Joined());
+    for (const auto& w : prompter.warnings()) std::cerr << "kelvo-cli: warning: " << TerminalSafe(w) << "\n";
     for (const auto& m : prompter.messages()) std::cerr << "kelvo-cli: warning: " << TerminalSafe(m) << "\n";
     return result;
 }
