@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, build and test of the Kelvo editor on Debian 12.
-#   ./dev.sh run    build and run the editor's main job on the bundled example project
+#   ./dev.sh run    build and start the editor on the bundled example project
 #   ./dev.sh test   build and pass every test (sanitizer build and fuzz step included)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -101,9 +101,17 @@ fuzz() {
     done
 }
 
+# The editor on the example project; without a display, a picture of it and the command-line walk-through.
 run() {
     build_main
-    exec "$ROOT/tools/run-demo.sh"
+    mkdir -p build/demo
+    build/bin/kelvo-cli from-json examples/demo.json -o build/demo/demo.wsw
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): writing a picture of the editor instead."
+        QT_QPA_PLATFORM=offscreen build/bin/kelvo --screenshot "$ROOT/build/demo/editor.png" build/demo/demo.wsw
+        exec "$ROOT/tools/run-demo.sh"
+    fi
+    exec build/bin/kelvo build/demo/demo.wsw
 }
 
 case "${1:-}" in

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# What `./dev.sh run` shows until the editor window exists: the path a user takes with the
-# example project - project file, download image, and a download to the virtual panel.
+# The command-line walk-through of `./dev.sh run` where there is no display: the path a user takes
+# with the example project - project file, download image, and a download to the virtual panel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BIN=build/bin
@@ -8,7 +8,8 @@ OUT=build/demo
 mkdir -p "$OUT"
 
 cat <<'TEXT'
-Kelvo editor - what this build can do (the editor window comes later):
+Kelvo editor - what this build can do:
+  kelvo                                                    the editor window (build/bin/kelvo)
   kelvo-cli new | info | to-json | from-json | import-old   projects and their JSON form
   kelvo-cli compile | inspect                              the panel's download image
   kelvo-cli ports | download                               sending it over a serial line

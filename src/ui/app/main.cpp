@@ -1,10 +1,3 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "ui/app/editor_startup.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kelvo画面设置工具"));
-    window.show();
-    return QApplication::exec();
-}
+int main(int argc, char* argv[]) { return kelvo::ui::RunEditor(argc, argv); }

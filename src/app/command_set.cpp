@@ -1,0 +1,43 @@
+#include "app/command_set.h"
+
+namespace kelvo {
+
+std::optional<ElementKind> InsertKindOf(CommandId id) {
+    switch (id) {
+        case CommandId::InsertLight: return ElementKind::Light;
+        case CommandId::InsertFunctionKey: return ElementKind::Function;
+        case CommandId::InsertText: return ElementKind::Text;
+        case CommandId::InsertDynamic: return ElementKind::Dynamic;
+        case CommandId::InsertRegister: return ElementKind::Register;
+        case CommandId::InsertBar: return ElementKind::Bar;
+        case CommandId::InsertTrend: return ElementKind::Trend;
+        case CommandId::InsertPicture: return ElementKind::Picture;
+        default: return std::nullopt;
+    }
+}
+
+CommandEnabling EnablingOf(CommandId id, const EditorState& state) {
+    if (const auto kind = InsertKindOf(id)) return {state.projectOpen, state.projectOpen && state.insertKind == kind};
+    switch (id) {
+        case CommandId::NewScreen:
+        case CommandId::CopyScreen:
+        case CommandId::DeleteScreen:
+        case CommandId::PlcSelection:
+        case CommandId::Download:
+        case CommandId::PanelSettings:
+        case CommandId::Save:
+        case CommandId::SaveAs: return {state.projectOpen, false};
+        case CommandId::DeleteElement: return {state.projectOpen && state.elementSelected, false};
+        case CommandId::AlarmList: return {state.projectOpen && state.alarmListAllowed, false};
+        case CommandId::ViewToolbar: return {true, state.toolbarVisible};
+        case CommandId::ViewStatusBar: return {true, state.statusBarVisible};
+        // Commands without a handler stay disabled.
+        case CommandId::Cut:
+        case CommandId::Copy:
+        case CommandId::Paste:
+        case CommandId::ScreenProperties: return {false, false};
+        default: return {true, false};
+    }
+}
+
+}  // namespace kelvo

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "app/command_set.h"
+
+namespace kelvo::ui {
+
+// One command as menus, toolbar and status bar show it. Texts are UTF-8; `keys` lists the
+// accelerators in QKeySequence's portable form, separated by "; ".
+struct CommandSpec {
+    CommandId id;
+    const char* text;
+    const char* prompt;
+    const char* keys = "";
+};
+
+// A menu of the menu bar: command ids in order; kSeparator draws a line, kRecentFiles marks
+// where the recent-file entries go.
+struct MenuSpec {
+    static constexpr int kSeparator = 0;
+    static constexpr int kRecentFiles = -1;
+    // The delete-element command once more, under the text kCutMenuText.
+    static constexpr int kCutItem = -2;
+    const char* title;
+    std::vector<int> items;
+};
+
+const std::vector<CommandSpec>& CommandSpecs();
+const CommandSpec& SpecOf(CommandId id);
+const std::vector<MenuSpec>& MenuSpecs();
+// The small menu "功能".
+const MenuSpec& FunctionMenuSpec();
+// Toolbar buttons in order; kSeparator between groups.
+const std::vector<int>& ToolbarOrder();
+// The second menu item of the delete-element command.
+inline constexpr const char* kCutMenuText = "剪切(&T)";
+
+}  // namespace kelvo::ui

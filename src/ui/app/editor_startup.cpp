@@ -1,0 +1,99 @@
+#include "ui/app/editor_startup.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "app/program_directory.h"
+#include "image/driver_selection.h"
+#include "ui/app/first_paint.h"
+#include "ui/app/main_frame.h"
+#include "ui/app/qt_prompter.h"
+#include "ui/app/splash_screen.h"
+#include "ui/dialogs/plc_selector.h"
+#include "ui/dialogs/project_file_dialogs.h"
+
+namespace kelvo::ui {
+namespace {
+
+struct Options {
+    QString file;
+    QString screenshot;  // write a picture of the window there and quit
+    bool splash = true;
+    bool quitAfterFirstPaint = false;
+};
+
+Options ParseOptions(const QApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Kelvo画面设置工具"));
+    parser.addHelpOption();
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Save a picture of the window to <png> and quit."),
+                                        QStringLiteral("png"));
+    const QCommandLineOption noSplash(QStringLiteral("no-splash"), QStringLiteral("Start without the splash picture."));
+    const QCommandLineOption firstPaint(QStringLiteral("quit-after-first-paint"),
+                                        QStringLiteral("Quit once the window has painted (start-up timing)."));
+    parser.addOptions({screenshot, noSplash, firstPaint});
+    parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("A project file (.wsw) to open."));
+    parser.process(app);
+    Options options;
+    if (!parser.positionalArguments().isEmpty()) options.file = parser.positionalArguments().first();
+    options.screenshot = parser.value(screenshot);
+    options.quitAfterFirstPaint = parser.isSet(firstPaint);
+    options.splash = !parser.isSet(noSplash) && options.screenshot.isEmpty() && !options.quitAfterFirstPaint;
+    return options;
+}
+
+void CentreOnScreen(QWidget& window) {
+    if (const QScreen* screen = window.screen()) {
+        window.move(screen->availableGeometry().center() - window.frameGeometry().center() + window.pos());
+    }
+}
+
+void SaveScreenshot(CMainFrame& frame, const QString& path) {
+    QTimer::singleShot(0, &frame, [&frame, path] {
+        const bool saved = frame.grab().save(path);
+        std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "screenshot:" : "cannot write", qPrintable(path));
+        QApplication::exit(saved ? 0 : 1);
+    });
+}
+
+}  // namespace
+
+int RunEditor(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Sornet"));
+    QApplication::setApplicationName(QStringLiteral("Kelvo"));
+    const Options options = ParseOptions(app);
+
+    const std::filesystem::path program = ProgramDirectory();
+    const std::filesystem::path writable = WritableDirectory(program);
+    DriverSelection drivers(DataFiles(program, writable));
+    QtPrompter prompter;
+    ProjectFileDialogs dialogs(nullptr);
+    KeepCurrentPlcSelector plc;
+    QSettings settings;
+
+    std::unique_ptr<CSplashScreen> splash;
+    if (options.splash) {
+        splash = std::make_unique<CSplashScreen>();
+        splash->show();
+    }
+    CMainFrame frame({prompter, dialogs, plc, drivers, settings, program, writable});
+    prompter.setParent(&frame);
+    dialogs.setParent(&frame);
+    if (options.quitAfterFirstPaint) new FirstPaintQuit(&frame);
+    CentreOnScreen(frame);
+    frame.show();
+    if (splash) splash->raise();
+    // A file that fails its pre-check or read leaves the empty editor open.
+    if (!options.file.isEmpty()) frame.OpenFile(options.file.toStdString());
+    if (!options.screenshot.isEmpty()) SaveScreenshot(frame, options.screenshot);
+    return QApplication::exec();
+}
+
+}  // namespace kelvo::ui

@@ -1,0 +1,219 @@
+#include "ui/app/main_frame.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/document_rules.h"
+#include "ui/app/command_icons.h"
+#include "ui/app/command_table.h"
+#include "ui/canvas/dorva_view.h"
+#include "ui/document/dorva_doc.h"
+
+namespace kelvo::ui {
+namespace {
+
+constexpr int kProtocolPaneWidth = 150;
+const QString kIdleText = QStringLiteral("就绪");
+const QString kNoProtocol = QStringLiteral("无协议");
+const QString kRecentKey = QStringLiteral("Recent File List/files");
+
+QList<QKeySequence> KeysOf(const CommandSpec& spec) {
+    QList<QKeySequence> keys;
+    for (const QString& key : QString::fromUtf8(spec.keys).split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+        keys.append(QKeySequence(key, QKeySequence::PortableText));
+    }
+    return keys;
+}
+
+QString ToolTipOf(const QString& text) {
+    QString tip = text;
+    tip.remove(QStringLiteral("..."));
+    const qsizetype mnemonic = tip.indexOf(QLatin1Char('('));
+    return mnemonic > 0 ? tip.left(mnemonic) : tip;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(FrameServices services, QWidget* parent)
+    : QMainWindow(parent),
+      services_(std::move(services)),
+      doc_(new CDorvaDoc(services_.prompter, services_.files, this)),
+      view_(new CDorvaView(*doc_, this)) {
+    setWindowIcon(ApplicationIcon());
+    setCentralWidget(view_);
+    setAcceptDrops(true);
+    recent_ = RecentFiles([this] {
+        std::vector<std::string> stored;
+        for (const QString& path : services_.settings.value(kRecentKey).toStringList())
+            stored.push_back(path.toStdString());
+        return stored;
+    }());
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    ConnectCommands();
+    LoadProtocols();
+    UpdateTitle();
+    UpdateRecentFileActions();
+    RefreshCommands();
+    resize(1000, 560);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::action(CommandId id) const {
+    const auto found = actions_.find(id);
+    return found == actions_.end() || found->second.empty() ? nullptr : found->second.front();
+}
+
+const std::vector<QAction*>& CMainFrame::actions(CommandId id) const {
+    static const std::vector<QAction*> none;
+    const auto found = actions_.find(id);
+    return found == actions_.end() ? none : found->second;
+}
+
+QAction* CMainFrame::AddAction(CommandId id, const char* text) {
+    const CommandSpec& spec = SpecOf(id);
+    auto* act = new QAction(QString::fromUtf8(text ? text : spec.text), this);
+    act->setStatusTip(QString::fromUtf8(spec.prompt));
+    act->setToolTip(ToolTipOf(QString::fromUtf8(spec.text)));
+    act->setIcon(CommandIcon(id));
+    // Only the first action of a command carries its accelerators.
+    if (actions_[id].empty()) act->setShortcuts(KeysOf(spec));
+    act->setCheckable(InsertKindOf(id).has_value() || id == CommandId::ViewToolbar || id == CommandId::ViewStatusBar);
+    actions_[id].push_back(act);
+    return act;
+}
+
+void CMainFrame::CreateActions() {
+    for (const CommandSpec& spec : CommandSpecs()) {
+        if (spec.id == CommandId::Undo || spec.id == CommandId::Redo) continue;
+        AddAction(spec.id);
+    }
+    AddAction(CommandId::DeleteElement, kCutMenuText);
+    AddAction(CommandId::ScreenProperties);  // the toolbar shows this command twice
+
+    QUndoStack& stack = doc_->undoStack();
+    for (CommandId id : {CommandId::Undo, CommandId::Redo}) {
+        const CommandSpec& spec = SpecOf(id);
+        QAction* act = id == CommandId::Undo ? stack.createUndoAction(this, QString::fromUtf8(spec.text))
+                                             : stack.createRedoAction(this, QString::fromUtf8(spec.text));
+        act->setShortcuts(KeysOf(spec));
+        act->setStatusTip(QString::fromUtf8(spec.prompt));
+        actions_[id].push_back(act);
+    }
+    // Accelerators without a menu item still need a home on the window.
+    addAction(action(CommandId::FileNew));
+    addAction(action(CommandId::Cut));
+}
+
+void CMainFrame::CreateMenus() {
+    const auto fill = [this](QMenu* menu, const MenuSpec& spec) {
+        for (int item : spec.items) {
+            if (item == MenuSpec::kSeparator) {
+                menu->addSeparator();
+            } else if (item == MenuSpec::kRecentFiles) {
+                CreateRecentFileActions(menu);
+            } else if (item == MenuSpec::kCutItem) {
+                menu->addAction(actions(CommandId::DeleteElement).back());
+            } else {
+                menu->addAction(action(static_cast<CommandId>(item)));
+            }
+        }
+    };
+    for (const MenuSpec& spec : MenuSpecs()) fill(menuBar()->addMenu(QString::fromUtf8(spec.title)), spec);
+    auto* functions = new QMenu(QString::fromUtf8(FunctionMenuSpec().title), this);
+    functions->setObjectName(QStringLiteral("functionMenu"));
+    fill(functions, FunctionMenuSpec());
+}
+
+void CMainFrame::CreateRecentFileActions(QMenu* menu) {
+    for (std::size_t i = 0; i < RecentFiles::kMaxEntries; ++i) {
+        auto* act = menu->addAction(QString());
+        act->setVisible(false);
+        act->setStatusTip(QStringLiteral("打开此工程文档"));
+        connect(act, &QAction::triggered, this, [this, i] {
+            if (i < recent_.entries().size()) OpenFile(recent_.entries()[i]);
+        });
+        recentActions_.push_back(act);
+    }
+}
+
+void CMainFrame::CreateToolBar() {
+    toolBar_ = addToolBar(QStringLiteral("工具栏"));
+    toolBar_->setObjectName(QStringLiteral("mainToolBar"));
+    toolBar_->setIconSize(QSize(16, 16));
+    std::map<CommandId, std::size_t> used;
+    for (int item : ToolbarOrder()) {
+        if (item == MenuSpec::kSeparator) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        const auto id = static_cast<CommandId>(item);
+        toolBar_->addAction(actions(id)[used[id]++]);
+    }
+}
+
+void CMainFrame::CreateStatusBar() {
+    protocolPane_ = new QLabel(kNoProtocol, this);
+    protocolPane_->setFixedWidth(kProtocolPaneWidth);
+    statusBar()->addPermanentWidget(protocolPane_);
+    // The message pane falls back to the idle text when a prompt goes away.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty()) statusBar()->showMessage(kIdleText);
+    });
+    statusBar()->showMessage(kIdleText);
+}
+
+void CMainFrame::ShowModelMessage(int model) {
+    switch (model) {
+        case 2: protocolPane_->setText(QStringLiteral("Tarvex V4.5")); break;
+        case 4: protocolPane_->setText(QStringLiteral("Solvan V1")); break;
+        default: protocolPane_->setText(QStringLiteral("Tarvex V4")); break;
+    }
+}
+
+void CMainFrame::RefreshCommands() {
+    EditorState state = view_->State();
+    state.toolbarVisible = toolBar_->isVisibleTo(this);
+    state.statusBarVisible = statusBar()->isVisibleTo(this);
+    for (auto& [id, list] : actions_) {
+        if (id == CommandId::Undo || id == CommandId::Redo) continue;
+        const CommandEnabling e = EnablingOf(id, state);
+        for (QAction* act : list) {
+            act->setEnabled(e.enabled);
+            if (act->isCheckable()) act->setChecked(e.checked);
+        }
+    }
+}
+
+void CMainFrame::UpdateTitle() {
+    setWindowTitle(QString::fromStdString(DocumentRules::WindowTitle(doc_->path())));
+    setWindowModified(doc_->IsModified());
+}
+
+void CMainFrame::RememberFile(const QString& path) {
+    recent_.Add(path.toStdString());
+    UpdateRecentFileActions();
+}
+
+void CMainFrame::UpdateRecentFileActions() {
+    QStringList stored;
+    for (std::size_t i = 0; i < recentActions_.size(); ++i) {
+        const bool used = i < recent_.entries().size();
+        recentActions_[i]->setVisible(used);
+        if (!used) continue;
+        const QString path = QString::fromStdString(recent_.entries()[i]);
+        stored.append(path);
+        recentActions_[i]->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+    }
+    services_.settings.setValue(kRecentKey, stored);
+}
+
+}  // namespace kelvo::ui

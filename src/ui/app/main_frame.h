@@ -1,0 +1,105 @@
+#pragma once
+#include <QMainWindow>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/command_set.h"
+#include "app/recent_files.h"
+
+class QLabel;
+class QSettings;
+class QToolBar;
+
+namespace kelvo {
+class DriverSelection;
+class Prompter;
+}  // namespace kelvo
+
+namespace kelvo::ui {
+
+class CDorvaDoc;
+class CDorvaView;
+class FileChooser;
+class PlcSelector;
+struct PlcChoice;
+
+// What the frame works with; the program passes the real ones, tests pass fakes.
+struct FrameServices {
+    Prompter& prompter;
+    FileChooser& files;
+    PlcSelector& plc;
+    DriverSelection& drivers;
+    QSettings& settings;  // recent-file list
+    std::filesystem::path programDirectory;
+    std::filesystem::path writableDirectory;
+};
+
+// The editor's window: menus, toolbar and status bar around the view; routes every command.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(FrameServices services, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CDorvaDoc& document() { return *doc_; }
+    CDorvaView& view() { return *view_; }
+    // The command's actions (menu item, toolbar button); the first one when there are several.
+    QAction* action(CommandId id) const;
+    const std::vector<QAction*>& actions(CommandId id) const;
+    QToolBar& toolBar() { return *toolBar_; }
+    QLabel& protocolPane() { return *protocolPane_; }
+    const RecentFiles& recentFiles() const { return recent_; }
+
+    // Pane 1 shows the panel model: 2 "Tarvex V4.5", 4 "Solvan V1", anything else "Tarvex V4".
+    void ShowModelMessage(int model);
+
+    // Document commands.
+    void NewProject();
+    void OpenProject();
+    // Opens a recent, dropped or command-line file as it is (no ".evp" rename).
+    bool OpenFile(const std::string& path);
+    bool Save();
+    bool SaveAs();
+    void ChoosePlc();
+    void ShowAbout();
+    void OpenHelp();
+    void RefreshCommands();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
+    QAction* AddAction(CommandId id, const char* text = nullptr);
+    void CreateMenus();
+    void CreateRecentFileActions(QMenu* menu);
+    void CreateToolBar();
+    void CreateStatusBar();
+    void ConnectCommands();
+    void LoadProtocols();
+
+    bool ReadIntoDocument(const std::string& path);
+    void CheckProtocolAfterOpen();
+    void UpdateProtocolPane();
+    void UpdateTitle();
+    void RememberFile(const QString& path);
+    void UpdateRecentFileActions();
+    PlcChoice CurrentPlcChoice() const;
+
+    FrameServices services_;
+    CDorvaDoc* doc_;
+    CDorvaView* view_;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* protocolPane_ = nullptr;
+    std::map<CommandId, std::vector<QAction*>> actions_;
+    std::vector<QAction*> recentActions_;
+    RecentFiles recent_;
+    std::uint8_t currentProtocol_ = 0;  // the protocol the editor has selected, for new projects
+    int paneProtocol_ = -1;             // protocol whose status text pane 1 shows
+};
+
+}  // namespace kelvo::ui

@@ -1,0 +1,201 @@
+// The frame's command handlers: document commands, PLC selection, about and help.
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <filesystem>
+
+#include "app/about_version.h"
+#include "app/document_rules.h"
+#include "image/driver_selection.h"
+#include "image/image_messages.h"
+#include "project/comm_settings_rules.h"
+#include "protocols/protocol_catalogue.h"
+#include "support/prompter.h"
+#include "ui/app/main_frame.h"
+#include "ui/canvas/dorva_view.h"
+#include "ui/commands/snapshot_command.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/plc_selector.h"
+#include "ui/document/dorva_doc.h"
+#include "ui/document/file_chooser.h"
+
+namespace kelvo::ui {
+namespace {
+
+constexpr std::string_view kHelpFileName = "帮助文档Brenta.pdf";
+constexpr std::string_view kHelpMissing = "找不到帮助文档，请重新安装本软件！";
+constexpr std::string_view kNotice = "提示";
+
+}  // namespace
+
+void CMainFrame::ConnectCommands() {
+    const auto on = [this](CommandId id, auto handler) {
+        for (QAction* act : actions(id)) connect(act, &QAction::triggered, this, handler);
+    };
+    on(CommandId::NewProject, [this] { NewProject(); });
+    on(CommandId::FileNew, [this] { NewProject(); });
+    on(CommandId::Open, [this] { OpenProject(); });
+    on(CommandId::Save, [this] { Save(); });
+    on(CommandId::SaveAs, [this] { SaveAs(); });
+    on(CommandId::PlcSelection, [this] { ChoosePlc(); });
+    on(CommandId::Exit, [this] { close(); });
+    on(CommandId::About, [this] { ShowAbout(); });
+    on(CommandId::HelpDocument, [this] { OpenHelp(); });
+    on(CommandId::ViewToolbar, [this](bool shown) { toolBar_->setVisible(shown); });
+    on(CommandId::ViewStatusBar, [this](bool shown) { statusBar()->setVisible(shown); });
+    for (const auto& [id, list] : actions_) {
+        const auto kind = InsertKindOf(id);
+        if (!kind) continue;
+        on(id, [this, kind](bool checked) { view_->SetInsertKind(checked ? kind : std::nullopt); });
+    }
+    connect(toolBar_, &QToolBar::visibilityChanged, this, [this] { RefreshCommands(); });
+    connect(view_, &CDorvaView::stateChanged, this, [this] { RefreshCommands(); });
+    connect(&doc_->undoStack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
+    connect(doc_, &CDorvaDoc::fileUsed, this, &CMainFrame::RememberFile);
+    connect(doc_, &CDorvaDoc::changed, this, [this](const DocumentChange& change) {
+        if (change.kind == DocumentChange::Kind::Path) UpdateTitle();
+        if (change.kind == DocumentChange::Kind::Project || change.kind == DocumentChange::Kind::Settings) {
+            UpdateProtocolPane();
+        }
+    });
+}
+
+void CMainFrame::LoadProtocols() {
+    DriverSelection& drivers = services_.drivers;
+    if (drivers.DriverFileNameNeeded()) drivers.LookUpDriverFileName();
+    drivers.ReadSettings();
+    drivers.LoadAvailableProtocols(currentProtocol_, services_.prompter);
+}
+
+PlcChoice CMainFrame::CurrentPlcChoice() const {
+    const CProject& project = doc_->project();
+    if (project.projectOpen) return {project.protocol, project.comm};
+    PlcChoice choice{currentProtocol_, {}};
+    ApplyCommDefaults(choice.comm, currentProtocol_);
+    return choice;
+}
+
+void CMainFrame::NewProject() {
+    DriverSelection& drivers = services_.drivers;
+    if (!DocumentRules::DriverAvailableForNew(drivers.availableProtocols)) {
+        services_.prompter.Message(image_messages::FileFaulty(drivers.driverFileName), "", MessageIcon::Error);
+        return;
+    }
+    if (!doc_->SaveModified()) return;
+    const auto choice = services_.plc.Choose(CurrentPlcChoice());
+    if (!choice) return;
+    auto project = std::make_unique<CProject>();
+    project->comm = choice->comm;
+    project->ResetForNewProject(choice->protocol);
+    currentProtocol_ = choice->protocol;
+    doc_->Replace(std::move(project), "");
+}
+
+void CMainFrame::OpenProject() {
+    const auto chosen = services_.files.OpenProjectName();
+    if (!chosen || !doc_->SaveModified()) return;
+    const EvpRename plan = DocumentRules::PlanEvpRename(*chosen, [](const std::string& path) {
+        std::error_code ec;
+        return std::filesystem::exists(path, ec);
+    });
+    std::string path = plan.openPath;
+    if (plan.renamedFrom) {
+        std::error_code ec;
+        std::filesystem::rename(*plan.renamedFrom, plan.openPath, ec);
+        // A file that cannot be moved is opened where it is.
+        if (ec) path = *plan.renamedFrom;
+    }
+    ReadIntoDocument(path);
+}
+
+bool CMainFrame::OpenFile(const std::string& path) { return doc_->SaveModified() && ReadIntoDocument(path); }
+
+bool CMainFrame::ReadIntoDocument(const std::string& path) {
+    if (!doc_->Open(path)) return false;
+    CheckProtocolAfterOpen();
+    return true;
+}
+
+void CMainFrame::CheckProtocolAfterOpen() {
+    const int protocol = doc_->project().protocol;
+    if (!DocumentRules::ProtocolOffered(protocol, services_.drivers.availableProtocols)) {
+        services_.prompter.Message(DocumentRules::kProtocolNumberError, "", MessageIcon::Error);
+        return;
+    }
+    currentProtocol_ = static_cast<std::uint8_t>(protocol);
+    paneProtocol_ = -1;
+    UpdateProtocolPane();
+}
+
+void CMainFrame::UpdateProtocolPane() {
+    const CProject& project = doc_->project();
+    if (!project.projectOpen || project.protocol == paneProtocol_) return;
+    DriverSelection& drivers = services_.drivers;
+    if (!DocumentRules::ProtocolOffered(project.protocol, drivers.availableProtocols)) return;
+    if (!drivers.LookUpDriverRecord(project.protocol, services_.prompter)) return;
+    paneProtocol_ = project.protocol;
+    protocolPane_->setText(
+        QString::fromStdString(ProtocolCatalogue::StatusText(project.protocol, drivers.driverVersion)));
+}
+
+bool CMainFrame::Save() { return doc_->Save(); }
+
+bool CMainFrame::SaveAs() { return doc_->SaveAs(); }
+
+void CMainFrame::ChoosePlc() {
+    const auto choice = services_.plc.Choose(CurrentPlcChoice());
+    if (!choice) return;
+    auto command = CSnapshotCommand::Record(*doc_, WholeProjectScope(), QStringLiteral("PLC选择"), [&](CProject& p) {
+        p.protocol = choice->protocol;
+        p.comm = choice->comm;
+        p.ApplyProfile();
+    });
+    currentProtocol_ = choice->protocol;
+    if (command) doc_->Push(command.release());
+}
+
+void CMainFrame::ShowAbout() {
+    const std::filesystem::path& program = services_.programDirectory;
+    const std::filesystem::path& writable = services_.writableDirectory;
+    const std::string version =
+        LoadAboutVersion(ConfigFileToRead(program, writable), writable / std::string(kConfigFileName));
+    CAboutDialog about(QString::fromStdString(version), this);
+    about.exec();
+}
+
+void CMainFrame::OpenHelp() {
+    const std::filesystem::path manual = services_.programDirectory / std::string(kHelpFileName);
+    std::error_code ec;
+    if (std::filesystem::exists(manual, ec)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual.string())));
+        return;
+    }
+    services_.prompter.Message(kHelpMissing, kNotice, MessageIcon::Information);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (doc_->SaveModified()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls() && event->mimeData()->urls().first().isLocalFile()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+    event->acceptProposedAction();
+    OpenFile(urls.first().toLocalFile().toStdString());
+}
+
+}  // namespace kelvo::ui

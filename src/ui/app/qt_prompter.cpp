@@ -1,0 +1,42 @@
+#include "ui/app/qt_prompter.h"
+
+#include <QMessageBox>
+
+namespace kelvo::ui {
+namespace {
+
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::Warning: return QMessageBox::Warning;
+        case MessageIcon::Error: return QMessageBox::Critical;
+        case MessageIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void QtPrompter::Message(std::string_view text, std::string_view caption, MessageIcon icon) {
+    QMessageBox box(IconOf(icon), caption.empty() ? QStringLiteral("Kelvo") : Text(caption), Text(text),
+                    QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+Answer QtPrompter::Question(std::string_view text, std::string_view caption, QuestionButtons buttons) {
+    const auto standard = buttons == QuestionButtons::YesNoCancel
+                              ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                              : QMessageBox::Ok | QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Question, caption.empty() ? QStringLiteral("Kelvo") : Text(caption), Text(text),
+                    standard, parent_);
+    switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Ok: return Answer::Ok;
+        default: return Answer::Cancel;
+    }
+}
+
+}  // namespace kelvo::ui

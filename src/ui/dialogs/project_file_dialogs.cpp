@@ -1,0 +1,31 @@
+#include "ui/dialogs/project_file_dialogs.h"
+
+#include <QFileDialog>
+
+#include "app/document_rules.h"
+
+namespace kelvo::ui {
+namespace {
+
+const QString kProjectFilter = QStringLiteral("Kelvo 画面数据文件 (*.wsw *.evp)");
+const QString kAllFilter = QStringLiteral("所有文件 (*)");
+
+std::optional<std::string> Chosen(const QString& name) {
+    if (name.isEmpty()) return std::nullopt;
+    return name.toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> ProjectFileDialogs::OpenProjectName() {
+    return Chosen(QFileDialog::getOpenFileName(parent_, QString(), QString(), kProjectFilter + ";;" + kAllFilter));
+}
+
+std::optional<std::string> ProjectFileDialogs::SaveProjectName() {
+    const QString caption = QString::fromUtf8(DocumentRules::kSaveAsCaption.data(),
+                                              static_cast<qsizetype>(DocumentRules::kSaveAsCaption.size()));
+    return Chosen(
+        QFileDialog::getSaveFileName(parent_, caption, QString(), QStringLiteral("Kelvo 画面数据文件 (*.wsw)")));
+}
+
+}  // namespace kelvo::ui

@@ -1,0 +1,72 @@
+#include "app/command_set.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kelvo {
+namespace {
+
+// Enabled state of each command in four editor states: no project, a project, a project with a
+// selected element, and a project whose protocol has no alarm list.
+TEST(CommandSet, EnablingTable) {
+    const EditorState none;
+    EditorState open;
+    open.projectOpen = true;
+    open.alarmListAllowed = true;
+    EditorState selected = open;
+    selected.elementSelected = true;
+    EditorState noAlarm = selected;
+    noAlarm.alarmListAllowed = false;
+    struct Row {
+        CommandId id;
+        bool none, open, selected, noAlarm;
+    };
+    const std::vector<Row> rows = {
+        {CommandId::NewProject, 1, 1, 1, 1},
+        {CommandId::Open, 1, 1, 1, 1},
+        {CommandId::Save, 0, 1, 1, 1},
+        {CommandId::SaveAs, 0, 1, 1, 1},
+        {CommandId::PlcSelection, 0, 1, 1, 1},
+        {CommandId::ComPort, 1, 1, 1, 1},
+        {CommandId::Download, 0, 1, 1, 1},
+        {CommandId::ImportOld, 1, 1, 1, 1},
+        {CommandId::Exit, 1, 1, 1, 1},
+        {CommandId::DeleteElement, 0, 0, 1, 1},
+        {CommandId::Cut, 0, 0, 0, 0},
+        {CommandId::Copy, 0, 0, 0, 0},
+        {CommandId::Paste, 0, 0, 0, 0},
+        {CommandId::NewScreen, 0, 1, 1, 1},
+        {CommandId::CopyScreen, 0, 1, 1, 1},
+        {CommandId::DeleteScreen, 0, 1, 1, 1},
+        {CommandId::PanelSettings, 0, 1, 1, 1},
+        {CommandId::AlarmList, 0, 1, 1, 0},
+        {CommandId::InsertLight, 0, 1, 1, 1},
+        {CommandId::InsertPicture, 0, 1, 1, 1},
+        {CommandId::HelpDocument, 1, 1, 1, 1},
+        {CommandId::About, 1, 1, 1, 1},
+        {CommandId::ScreenProperties, 0, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        const int id = static_cast<int>(r.id);
+        EXPECT_EQ(EnablingOf(r.id, none).enabled, r.none) << id;
+        EXPECT_EQ(EnablingOf(r.id, open).enabled, r.open) << id;
+        EXPECT_EQ(EnablingOf(r.id, selected).enabled, r.selected) << id;
+        EXPECT_EQ(EnablingOf(r.id, noAlarm).enabled, r.noAlarm) << id;
+    }
+}
+
+TEST(CommandSet, InsertCommandIsCheckedWhileItsModeIsOn) {
+    EditorState state;
+    state.projectOpen = true;
+    state.insertKind = ElementKind::Register;
+    EXPECT_EQ(EnablingOf(CommandId::InsertRegister, state), (CommandEnabling{true, true}));
+    EXPECT_EQ(EnablingOf(CommandId::InsertText, state), (CommandEnabling{true, false}));
+    state.projectOpen = false;
+    EXPECT_EQ(EnablingOf(CommandId::InsertRegister, state), (CommandEnabling{false, false}));
+    state.toolbarVisible = false;
+    EXPECT_EQ(EnablingOf(CommandId::ViewToolbar, state), (CommandEnabling{true, false}));
+}
+
+}  // namespace
+}  // namespace kelvo
