@@ -65,7 +65,11 @@ CMainFrame::CMainFrame(FrameServices services, QWidget* parent)
     resize(1000, 560);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The undo stack announces its clean state once more as it goes; the frame is half gone then.
+    disconnect(&doc_->undoStack(), nullptr, this, nullptr);
+    disconnect(doc_, nullptr, this, nullptr);
+}
 
 QAction* CMainFrame::action(CommandId id) const {
     const auto found = actions_.find(id);
