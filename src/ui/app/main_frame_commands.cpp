@@ -129,7 +129,6 @@ void CMainFrame::CheckProtocolAfterOpen() {
         return;
     }
     currentProtocol_ = static_cast<std::uint8_t>(protocol);
-    paneProtocol_ = -1;
     UpdateProtocolPane();
 }
 
