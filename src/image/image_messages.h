@@ -16,6 +16,8 @@ inline constexpr std::string_view kUnknownModel = "未知型号.";
 inline std::string FontMissing(std::string_view path) { return "请确认文件" + std::string(path) + "是否存在!"; }
 inline std::string FileMissing(std::string_view path) { return "文件" + std::string(path) + "不存在!"; }
 inline std::string FileFaulty(std::string_view name) { return "文件" + std::string(name) + "出错!!!"; }
+// The settings file keeps the last protocol and COM port; a failed write loses only that memory.
+inline std::string FileNotWritten(std::string_view path) { return "文件" + std::string(path) + "写入失败!"; }
 // A one-byte glyph index of 0x80 or more would read as the start of a two-byte reference.
 inline constexpr std::string_view kTooManySingleByteChars = "单字节字符超过128种，无法下载！";
 // A record keeps x and y in one byte each; such an element would show somewhere else.

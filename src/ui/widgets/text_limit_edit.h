@@ -1,0 +1,39 @@
+#pragma once
+#include <QLineEdit>
+#include <cstddef>
+#include <string>
+
+#include "support/text_limit.h"
+
+// A text box bound to a GBK string of at most a number of bytes: a keystroke that would make the
+// text longer is taken back; any other change is cut to the limit.
+class CTextLimitEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit CTextLimitEdit(QWidget* parent = nullptr);
+
+    // Shows the string and binds it; the string is kept equal to the text from then on.
+    void BindText(std::string* gbk, std::size_t maxBytes);
+    std::size_t maxBytes() const { return limit_.maxBytes(); }
+
+    // Set by a change of the text, cleared when the box loses the focus.
+    bool IsChanged() const { return changed_; }
+
+signals:
+    // The user changed the text; the bound string holds it already.
+    void TextEdited();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void OnTextChanged();
+    void Store(std::string gbk);
+
+    kelvo::TextLimit limit_{kelvo::TextLimit::kDescriptionLimit};
+    std::string* bound_ = nullptr;
+    bool changed_ = false;
+    bool settling_ = false;  // inside a keystroke or a text set by the box itself
+};
