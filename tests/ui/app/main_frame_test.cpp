@@ -180,7 +180,7 @@ private slots:
         const std::pair<int, int> cases[] = {{5, 0}, {2, 2}, {3, 1}};
         for (const auto& [protocol, station] : cases) {
             FrameHarness h;
-            h.plc.answer = ui::PlcChoice{static_cast<std::uint8_t>(protocol), {}};
+            h.plc.answer = PlcChoice{static_cast<std::uint8_t>(protocol), {}};
             h.frame->NewProject();
             QCOMPARE(int(h.project().panel.plcStation), station);
             QCOMPARE(h.project().screens.size(), 1u);
