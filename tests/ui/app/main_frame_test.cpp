@@ -65,6 +65,15 @@ private slots:
         const QString dir = QStringLiteral(KELVO_BINARY_DIR "/ui-pictures");
         QVERIFY(QDir().mkpath(dir));
         QVERIFY(h.frame->grab().save(dir + "/main_frame.png"));
+        bool aboutSaved = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                aboutSaved = box->grab().save(dir + "/about.png");
+                box->accept();
+            }
+        });
+        h.frame->ShowAbout();
+        QVERIFY(aboutSaved);
         int n = 0;
         for (QAction* item : h.frame->menuBar()->actions()) {
             QMenu* menu = item->menu();
