@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the project file reader. What it accepts must save and read back to
-// the same file, and every image built from it must pass the image decoder's checks.
+// the same file, every image built from it must pass the image decoder's checks, and every
+// element must draw inside its rectangle.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+#include "elements/painter.h"
 #include "image/driver_version_source.h"
 #include "image/image_builder.h"
 #include "image/image_decoder.h"
@@ -37,6 +39,36 @@ void CheckImage(kelvo::CProject& project) {
     }
 }
 
+// Stops at the first dot outside the element's rectangle.
+class BoundsCheckingPainter final : public kelvo::Painter {
+public:
+    explicit BoundsCheckingPainter(const kelvo::Rect& allowed) : allowed_(allowed) {}
+    void FillRect(const kelvo::Rect& r, kelvo::Color) override {
+        if (r.left >= r.right || r.top >= r.bottom) return;
+        if (r.left < allowed_.left || r.top < allowed_.top || r.right > allowed_.right || r.bottom > allowed_.bottom) {
+            std::abort();
+        }
+    }
+    void SetPixel(int x, int y, kelvo::Color) override {
+        if (!allowed_.Contains(x, y)) std::abort();
+    }
+
+private:
+    kelvo::Rect allowed_;
+};
+
+// Short fonts: some glyphs lie past their end.
+void CheckDrawing(const kelvo::CProject& project) {
+    static const std::uint8_t kShortFont[40] = {0x81, 0x42, 0x24, 0x18};
+    const kelvo::DrawContext ctx{std::span(kShortFont), std::span(kShortFont)};
+    for (const auto& screen : project.screens) {
+        for (const auto& element : screen->elements) {
+            BoundsCheckingPainter painter(kelvo::DotRect(element->rect));
+            element->Draw(painter, ctx);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const kelvo::FormatError&) {
         std::abort();  // a saved project that does not open
     }
+    CheckDrawing(*project);
     CheckImage(*project);
     return 0;
 }

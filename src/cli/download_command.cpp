@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <iostream>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -19,11 +20,26 @@
 namespace kelvo {
 namespace {
 
-// The token a Ctrl-C cancels; a signal handler can reach nothing else.
+// The token a Ctrl-C cancels, and the signal that did; a signal handler can reach nothing else.
 std::atomic<CancelToken*> g_interruptToken{nullptr};
+std::atomic<int> g_receivedSignal{0};
 
-void OnInterrupt(int) {
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void OnInterrupt(int signal) {
+    g_receivedSignal.store(signal);
     if (CancelToken* token = g_interruptToken.load()) token->Cancel();
+}
+
+// The failure line: the outcome's message first, details after it.
+std::string JoinFailure(const std::vector<std::string>& texts) {
+    std::string line;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i == 1) line += " (";
+        if (i > 1) line += "; ";
+        line += texts[i];
+    }
+    return texts.size() > 1 ? line + ")" : line;
 }
 
 bool IsTerminal(const std::ostream& stream) {
@@ -50,7 +66,8 @@ public:
                  << DownloadProgressText(done, total) << " " << percent << "%" << std::flush;
             drawn_ = true;
         } else if (percent / 10 != lastPercent_ / 10 || lastDone_ == 0) {
-            out_ << DownloadProgressText(done, total) << " " << percent << "%\n";
+            // Flushed, so a log or a pipe sees the download advance.
+            out_ << DownloadProgressText(done, total) << " " << percent << "%" << std::endl;
         }
         lastDone_ = done;
         lastPercent_ = percent;
@@ -74,25 +91,36 @@ private:
 }  // namespace
 
 struct ScopedInterruptCancel::Saved {
-    struct sigaction previous {};
+    struct sigaction previous[std::size(kStopSignals)]{};
+    struct sigaction previousPipe {};
 };
 
 ScopedInterruptCancel::ScopedInterruptCancel(CancelToken& token) : saved_(std::make_unique<Saved>()) {
+    g_receivedSignal.store(0);
     g_interruptToken.store(&token);
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no SA_RESTART: a blocking call returns and notices the token
-    ::sigaction(SIGINT, &action, &saved_->previous);
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+        ::sigaction(kStopSignals[i], &action, &saved_->previous[i]);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, &saved_->previousPipe);
 }
 
 ScopedInterruptCancel::~ScopedInterruptCancel() {
-    ::sigaction(SIGINT, &saved_->previous, nullptr);
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+        ::sigaction(kStopSignals[i], &saved_->previous[i], nullptr);
+    ::sigaction(SIGPIPE, &saved_->previousPipe, nullptr);
     g_interruptToken.store(nullptr);
 }
 
-int RunDownloadImage(const Bytes& image, const std::string& portPath, std::ostream& out, std::ostream& err,
-                     CancelToken& cancel) {
+int ScopedInterruptCancel::ReceivedSignal() noexcept { return g_receivedSignal.load(); }
+
+DownloadCommandResult RunDownloadImage(const Bytes& image, const std::string& portPath, std::ostream& out,
+                                       CancelToken& cancel) {
     ScopedInterruptCancel interrupt(cancel);
 
     // The worker's reports, handed over to this thread, which alone writes to the streams.
@@ -100,7 +128,8 @@ int RunDownloadImage(const Bytes& image, const std::string& portPath, std::ostre
     std::condition_variable finishedChanged;
     bool finished = false;
     std::vector<std::string> report;    // texts for `out`
-    std::vector<std::string> problems;  // texts for `err`
+    std::vector<std::string> problems;  // result messages of a failure
+    std::vector<std::string> details;   // system error texts behind them
     DownloadNotifications notify;
     notify.message = [&](const std::string& text, const std::string&) {
         std::lock_guard lock(mutex);
@@ -112,7 +141,7 @@ int RunDownloadImage(const Bytes& image, const std::string& portPath, std::ostre
     };
     notify.diagnostic = [&](const std::string& text) {
         std::lock_guard lock(mutex);
-        problems.push_back(text);
+        details.push_back(text);
     };
     notify.finished = [&](int) {
         std::lock_guard lock(mutex);
@@ -134,14 +163,21 @@ int RunDownloadImage(const Bytes& image, const std::string& portPath, std::ostre
     progress.Finish();
 
     const int outcome = worker.outcome();
+    if (outcome == kResultOk) {
+        for (const auto& text : report) out << text << "\n";
+        return {};
+    }
     // A message other than the completion one (empty image, port not openable) is a failure.
-    for (const auto& text : report) (outcome == kResultOk ? out : err) << text << "\n";
-    for (const auto& text : problems) err << text << "\n";
+    std::vector<std::string> texts = report;
+    texts.insert(texts.end(), problems.begin(), problems.end());
+    texts.insert(texts.end(), details.begin(), details.end());
     switch (outcome) {
-        case kResultOk: return 0;
-        case kResultCancelled: err << "下载已取消。\n"; return 130;
-        case kResultNoTransfer: return 1;
-        default: return outcome;
+        case kResultCancelled: {
+            const int signal = ScopedInterruptCancel::ReceivedSignal();
+            return {128 + (signal != 0 ? signal : SIGINT), "下载已取消。"};
+        }
+        case kResultNoTransfer: return {1, JoinFailure(texts)};
+        default: return {outcome, JoinFailure(texts)};
     }
 }
 

@@ -9,23 +9,33 @@ namespace kelvo {
 
 class CancelToken;
 
+// How a download on the command line ended.
+struct DownloadCommandResult {
+    // 0 only when every frame, the closing one included, was acknowledged; 2, 3, 4 or 7 for those
+    // transfer results; 1 when no transfer took place (empty image, port not openable); 128 plus
+    // the signal's number when Ctrl-C, SIGTERM or SIGHUP cancelled it.
+    int exitCode = 0;
+    std::string failure;  // one line saying why, when exitCode is not 0
+};
+
 // Downloads a built image to the panel on `portPath`: a progress bar when `out` is a terminal,
-// a plain progress line per tenth otherwise, then the outcome's text (on `out` for success, on
-// `err` otherwise). Ctrl-C cancels: no further frame is sent and the port is released. Returns 0
-// only when every frame was acknowledged; 2, 3 or 4 for those transfer results; 1 when no
-// transfer took place (empty image, port not openable); 130 when cancelled.
-int RunDownloadImage(const Bytes& image, const std::string& portPath, std::ostream& out, std::ostream& err,
-                     CancelToken& cancel);
+// a plain progress line per tenth otherwise, then the completion message on `out`. Ctrl-C,
+// SIGTERM and SIGHUP cancel: no further frame is sent and the port is released.
+DownloadCommandResult RunDownloadImage(const Bytes& image, const std::string& portPath, std::ostream& out,
+                                       CancelToken& cancel);
 
 // Lists the serial ports a download can use, one "path<TAB>description" line each. Returns 0.
 int RunPorts(std::ostream& out);
 
-// While it lives, SIGINT (Ctrl-C) cancels `token` instead of ending the program; the handler that
-// was there before comes back afterwards. One at a time.
+// While it lives, SIGINT (Ctrl-C), SIGTERM and SIGHUP cancel `token` instead of ending the
+// program, and SIGPIPE is ignored (a failed write is reported), so the port is always released;
+// the handlers that were there before come back afterwards. One at a time.
 class ScopedInterruptCancel {
 public:
     explicit ScopedInterruptCancel(CancelToken& token);
     ~ScopedInterruptCancel();
+    // The signal that cancelled the token, or 0.
+    static int ReceivedSignal() noexcept;
     ScopedInterruptCancel(const ScopedInterruptCancel&) = delete;
     ScopedInterruptCancel& operator=(const ScopedInterruptCancel&) = delete;
 

@@ -15,6 +15,7 @@
 #include "protocols/comm_parameters.h"
 #include "support/file_io.h"
 #include "support/prompter.h"
+#include "support/terminal_text.h"
 
 namespace kelvo::cli {
 namespace {
@@ -38,7 +39,8 @@ public:
             messages_.push_back(std::string(text) + " (--strict: not downloading)");
             return Answer::Ok;  // OK cancels the download
         }
-        std::cerr << "kelvo-cli: warning: " << text << " (continuing; --strict stops here)\n";
+        // Shown once the build succeeded; a failure stays one line.
+        warnings_.push_back(std::string(text) + " (continuing; --strict stops here)");
         return Answer::Cancel;
     }
 
@@ -48,10 +50,12 @@ public:
         return out;
     }
     const std::vector<std::string>& messages() const { return messages_; }
+    const std::vector<std::string>& warnings() const { return warnings_; }
 
 private:
     bool strict_;
     std::vector<std::string> messages_;
+    std::vector<std::string> warnings_;
 };
 
 void PrintRegion(std::ostream& out, std::string_view name, const ImageRegion& r, std::string_view note = {}) {
@@ -140,25 +144,21 @@ void PrintScreens(std::ostream& out, const DecodedImage& d) {
 void RunCompile(const Options& o) {
     const ImageBuildResult result = CompileProjectOrFail(o.input, o.dataDir, o.strict);
     WriteOutputOrFail(o.output, result.image.bytes);
-    std::cout << "wrote " << o.output << ": " << result.image.bytes.size() << " bytes (at most "
-              << image_format::kMaxImageSize << ")\n";
-    PrintLayout(std::cout, result.image.layout);
+    std::ostream& report = ReportStream(o.output);
+    report << "wrote " << TerminalSafe(o.output) << ": " << result.image.bytes.size() << " bytes (at most "
+           << image_format::kMaxImageSize << ")\n";
+    PrintLayout(report, result.image.layout);
 }
 
 void RunInspect(const Options& o) {
-    Bytes bytes;
-    try {
-        bytes = ReadFileBytes(o.input);
-    } catch (const FileError& e) {
-        throw CommandError(e.what());
-    }
+    const Bytes bytes = ReadInputOrFail(o.input, kImageFileLimit);
     DecodedImage d;
     try {
         d = DecodeImage(bytes);
     } catch (const ImageInconsistency& e) {
-        throw CommandError(o.input + ": inconsistent image: " + e.what());
+        throw CommandError("\"" + ShownPath(o.input) + "\": inconsistent image: " + e.what());
     }
-    std::cout << o.input << ": " << bytes.size() << " bytes, consistent\n";
+    std::cout << TerminalSafe(o.input) << ": " << bytes.size() << " bytes, consistent\n";
     PrintHeader(std::cout, d.header);
     PrintLayout(std::cout, d.layout);
     PrintScreens(std::cout, d);
@@ -167,7 +167,7 @@ void RunInspect(const Options& o) {
     if (!problems.empty()) {
         std::string joined;
         for (const auto& p : problems) joined += (joined.empty() ? "" : "; ") + p;
-        throw CommandError(o.input + ": serial settings outside the protocol's lists: " + joined);
+        throw CommandError("\"" + ShownPath(o.input) + "\": serial settings outside the protocol's lists: " + joined);
     }
 }
 
@@ -187,7 +187,8 @@ ImageBuildResult CompileProjectOrFail(const std::string& path, const std::string
     CommandPrompter prompter(strict);
     ImageBuildResult result = BuildDownloadImage(*project, {fonts.DoubleByte(), fonts.SingleByte(), driver}, prompter);
     if (!result.built()) throw CommandError(prompter.Joined());
-    for (const auto& m : prompter.messages()) std::cerr << "kelvo-cli: warning: " << m << "\n";
+    for (const auto& w : prompter.warnings()) std::cerr << "kelvo-cli: warning: " << TerminalSafe(w) << "\n";
+    for (const auto& m : prompter.messages()) std::cerr << "kelvo-cli: warning: " << TerminalSafe(m) << "\n";
     return result;
 }
 
@@ -196,7 +197,7 @@ void AddImageCommands(CLI::App& app) {
 
     auto* compile = app.add_subcommand("compile", "Build a project's download image as the download command does");
     compile->add_option("project", options->input, "Project file (.wsw)")->required();
-    compile->add_option("-o,--output", options->output, "Image file to write")->required();
+    compile->add_option("-o,--output", options->output, "Image file to write, - for standard output")->required();
     compile->add_option("--data-dir", options->dataDir,
                         "Folder of the fonts, model and driver files (default: the program's)");
     compile->add_flag("--strict", options->strict,

@@ -7,7 +7,9 @@
 #include "project/old_import.h"
 #include "project/project_file.h"
 #include "protocols/protocol_catalogue.h"
+#include "support/format_error.h"
 #include "support/prompter.h"
+#include "support/terminal_text.h"
 
 namespace kelvo::cli {
 namespace {
@@ -17,33 +19,42 @@ struct ImportOptions {
     std::string output;
 };
 
-// The core's messages on the terminal: information on standard output, the rest on standard error.
-class TerminalPrompter final : public Prompter {
+// The core's messages: information for the report; the others are kept for the one-line failure.
+class CollectingPrompter final : public Prompter {
 public:
     void Message(std::string_view text, std::string_view, MessageIcon icon) override {
-        (icon == MessageIcon::Information ? std::cout : std::cerr) << text << "\n";
+        (icon == MessageIcon::Information ? information_ : problems_).emplace_back(text);
     }
     Answer Question(std::string_view text, std::string_view, QuestionButtons) override {
-        std::cerr << text << "\n";
+        problems_.emplace_back(text);
         return Answer::Cancel;
     }
+    // The messages shown, then `detail` when it says more than they do.
+    std::string FailureLine(const std::string& detail) const {
+        std::string line;
+        for (const auto& p : problems_) line += (line.empty() ? "" : " ") + p;
+        if (detail.empty() || line == detail) return line;
+        return line.empty() ? detail : line + " (" + detail + ")";
+    }
+    const std::vector<std::string>& information() const { return information_; }
+
+private:
+    std::vector<std::string> information_;
+    std::vector<std::string> problems_;
 };
 
-// Reads the new file back through the ordinary open path and compares it with what was converted.
-void VerifyImport(const std::string& path, const OldImportSummary& summary) {
-    TerminalPrompter prompter;
-    if (!CheckProjectFile(path, prompter)) throw CommandError("\"" + path + "\" does not pass the project pre-check");
-    const auto project = LoadProjectOrFail(path);
+// Compares a converted project, as read back, with what the conversion carried over.
+void VerifyImport(const CProject& project, const OldImportSummary& summary, const std::string& shown) {
     std::map<std::string, std::size_t, std::less<>> loaded;
-    for (const auto& screen : project->screens) {
+    for (const auto& screen : project.screens) {
         for (const auto& element : screen->elements) ++loaded[element->ClassName()];
     }
-    bool same = project->screens.size() == summary.screens && project->alarmList.texts.size() == summary.alarmTexts;
+    bool same = project.screens.size() == summary.screens && project.alarmList.texts.size() == summary.alarmTexts;
     for (const auto& e : summary.elements) {
         const auto it = loaded.find(e.className);
         same = same && (it == loaded.end() ? 0 : it->second) == e.count;
     }
-    if (!same) throw CommandError("\"" + path + "\" does not hold what was converted");
+    if (!same) throw CommandError(shown + " does not hold what was converted");
 }
 
 void PrintSummary(std::ostream& out, const OldImportSummary& s) {
@@ -60,23 +71,61 @@ void PrintSummary(std::ostream& out, const OldImportSummary& s) {
     out << "alarm texts: " << s.alarmTexts << "\n";
 }
 
+void PrintNotes(std::ostream& out, const OldImportSummary& s) {
+    if (s.droppedDynamicStates > 0) {
+        out << "note: " << s.droppedDynamicStates
+            << " states of dynamic texts beyond their first 32 were not converted\n";
+    }
+    for (const OldImportSummary::Note& n : s.notes) {
+        const bool alarms = n.className == kOldImportAlarmList;
+        out << "note: " << (alarms ? std::string("alarm list") : "screen " + std::to_string(n.screen)) << ", "
+            << n.className << ": " << TerminalSafe(n.what) << "\n";
+    }
+}
+
+// The new file is read back through the ordinary open path.
+void VerifyImportedFile(const std::string& path, const OldImportSummary& summary) {
+    CollectingPrompter prompter;
+    const std::string shown = "\"" + ShownPath(path) + "\"";
+    if (!CheckProjectFile(path, prompter)) throw CommandError(shown + " does not pass the project pre-check");
+    VerifyImport(*LoadProjectOrFail(path), summary, shown);
+}
+
+// -o -: converted in memory, checked by reading the bytes back, written to standard output.
+OldImportSummary ImportToStandardOutput(const std::string& input) {
+    const Bytes old = ReadInputOrFail(input, kOldProjectLimit);
+    ConvertedOldProject converted;
+    try {
+        converted = ConvertOldProject(old);
+    } catch (const FormatError& e) {
+        throw CommandError("文件格式非法! (\"" + ShownPath(input) + "\": " + e.what() + ")");
+    }
+    try {
+        VerifyImport(*ReadProject(converted.project), converted.summary, "the converted project");
+    } catch (const FormatError& e) {
+        throw CommandError(std::string("the converted project does not read back: ") + e.what());
+    }
+    WriteOutputOrFail(std::string(kStandardOutput), converted.project);
+    return converted.summary;
+}
+
 void RunImportOld(const ImportOptions& o) {
     const std::string output = o.output.empty() ? DefaultImportTarget(o.input) : o.output;
-    TerminalPrompter prompter;
-    const OldImportOutcome outcome = ImportOldProject(o.input, output, prompter);
-    if (!outcome.ok()) throw CommandError(outcome.detail);
-    VerifyImport(output, outcome.summary);
-    std::cout << "\"" << o.input << "\" -> \"" << output << "\"\n";
-    PrintSummary(std::cout, outcome.summary);
-    if (outcome.summary.droppedDynamicStates > 0) {
-        std::cerr << "note: " << outcome.summary.droppedDynamicStates
-                  << " states of dynamic texts beyond their first 32 were not converted\n";
+    std::ostream& report = ReportStream(output);
+    OldImportSummary summary;
+    if (output == kStandardOutput) {
+        summary = ImportToStandardOutput(o.input);
+    } else {
+        CollectingPrompter prompter;
+        const OldImportOutcome outcome = ImportOldProject(o.input, output, prompter);
+        if (!outcome.ok()) throw CommandError(prompter.FailureLine(outcome.detail));
+        VerifyImportedFile(output, outcome.summary);
+        for (const auto& text : prompter.information()) report << TerminalSafe(text) << "\n";
+        summary = outcome.summary;
     }
-    for (const OldImportSummary::Note& n : outcome.summary.notes) {
-        const bool alarms = n.className == kOldImportAlarmList;
-        std::cerr << "note: " << (alarms ? std::string("alarm list") : "screen " + std::to_string(n.screen)) << ", "
-                  << n.className << ": " << n.what << "\n";
-    }
+    report << "\"" << TerminalSafe(o.input) << "\" -> \"" << TerminalSafe(output) << "\"\n";
+    PrintSummary(report, summary);
+    PrintNotes(std::cerr, summary);
 }
 
 }  // namespace
@@ -85,8 +134,9 @@ void AddImportCommand(CLI::App& app) {
     auto options = std::make_shared<ImportOptions>();
     auto* command = app.add_subcommand("import-old", "Convert an old project (.olp) into a project file (.wsw)");
     command->add_option("old", options->input, "Old project file (.olp)")->required();
-    command->add_option("-o,--output", options->output,
-                        "Project file to write (default: beside the old file, same name, extension .wsw)");
+    command->add_option(
+        "-o,--output", options->output,
+        "Project file to write (default: beside the old file, same name, extension .wsw; - for standard output)");
     command->callback([options] { RunImportOld(*options); });
 }
 

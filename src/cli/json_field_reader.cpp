@@ -3,6 +3,7 @@
 #include "cli/json_error.h"
 #include "support/format_error.h"
 #include "support/gbk.h"
+#include "support/terminal_text.h"
 
 namespace kelvo {
 namespace {
@@ -106,7 +107,7 @@ void JsonFieldReader::RejectUnknownKeys(std::initializer_list<std::string_view> 
         const std::string& key = it.key();
         bool known = seen_.count(key) > 0;
         for (auto a : allowed) known = known || key == a;
-        if (!known) throw JsonError(PathOf(key), "unknown key");
+        if (!known) throw JsonError(PathOf(EchoName(key)), "unknown key");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "cli/project_json.h"
 #include "project/comm_settings_rules.h"
 #include "protocols/protocol_catalogue.h"
+#include "support/terminal_text.h"
 
 namespace kelvo::cli {
 namespace {
@@ -30,14 +31,15 @@ void RunNew(const Options& o) {
     ApplyCommDefaults(project.comm, o.protocol);
     project.ResetForNewProject(o.protocol);
     SaveProjectOrFail(o.output, project);
-    std::cout << "created " << o.output << " for protocol " << o.protocol << " " << ProtocolCatalogue::Name(o.protocol)
-              << "\n";
+    ReportStream(o.output) << "created " << TerminalSafe(o.output) << " for protocol " << o.protocol << " "
+                           << ProtocolCatalogue::Name(o.protocol) << "\n";
 }
 
 void RunInfo(const Options& o) {
     auto project = LoadProjectOrFail(o.input);
     if (o.json) {
-        std::cout << ProjectInfoJson(*project, o.input).dump(2) << "\n";
+        std::cout << ProjectInfoJson(*project, o.input).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+                  << "\n";
     } else {
         PrintProjectInfo(std::cout, *project, o.input);
     }
@@ -46,11 +48,7 @@ void RunInfo(const Options& o) {
 void RunToJson(const Options& o) {
     auto project = LoadProjectOrFail(o.input);
     const std::string text = ProjectToJson(*project).dump(2) + "\n";
-    if (o.output.empty()) {
-        std::cout << text;
-    } else {
-        WriteOutputOrFail(o.output, text);
-    }
+    WriteOutputOrFail(o.output.empty() ? std::string(kStandardOutput) : o.output, text);
 }
 
 void RunFromJson(const Options& o) {
@@ -59,7 +57,7 @@ void RunFromJson(const Options& o) {
     try {
         project = ProjectFromJson(json);
     } catch (const JsonError& e) {
-        throw CommandError(o.input + ": " + e.what());
+        throw CommandError("\"" + ShownPath(o.input) + "\": " + e.what());
     }
     SaveProjectOrFail(o.output, *project);
 }
@@ -71,7 +69,8 @@ void AddProjectCommands(CLI::App& app) {
 
     auto* create = app.add_subcommand("new", "Create a new project as the editor's new-project command does");
     create->add_option("--protocol", options->protocol, "PLC protocol number")->required();
-    create->add_option("-o,--output", options->output, "Project file to write (.wsw)")->required();
+    create->add_option("-o,--output", options->output, "Project file to write (.wsw), - for standard output")
+        ->required();
     create->callback([options] { RunNew(*options); });
 
     auto* info = app.add_subcommand("info", "Show a project's settings, screens and alarm texts");
@@ -81,12 +80,13 @@ void AddProjectCommands(CLI::App& app) {
 
     auto* toJson = app.add_subcommand("to-json", "Write a project in its JSON form");
     toJson->add_option("project", options->input, "Project file")->required();
-    toJson->add_option("-o,--output", options->output, "JSON file to write (default: standard output)");
+    toJson->add_option("-o,--output", options->output, "JSON file to write (default, or -: standard output)");
     toJson->callback([options] { RunToJson(*options); });
 
     auto* fromJson = app.add_subcommand("from-json", "Make a project file from its JSON form");
     fromJson->add_option("json", options->input, "JSON file")->required();
-    fromJson->add_option("-o,--output", options->output, "Project file to write (.wsw)")->required();
+    fromJson->add_option("-o,--output", options->output, "Project file to write (.wsw), - for standard output")
+        ->required();
     fromJson->callback([options] { RunFromJson(*options); });
 }
 

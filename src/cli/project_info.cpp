@@ -7,6 +7,7 @@
 #include "project/settings_fields.h"
 #include "protocols/protocol_catalogue.h"
 #include "support/gbk.h"
+#include "support/terminal_text.h"
 
 namespace kelvo::cli {
 namespace {
@@ -28,7 +29,9 @@ ordered_json Section(const std::function<void(FieldVisitor&)>& visit) {
 
 void PrintSection(std::ostream& out, const char* title, const ordered_json& fields) {
     out << title << ":";
-    for (auto it = fields.begin(); it != fields.end(); ++it) out << " " << it.key() << "=" << it.value().dump();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        out << " " << TerminalSafe(it.key()) << "=" << TerminalSafe(it.value().dump());
+    }
     out << "\n";
 }
 
@@ -61,17 +64,18 @@ ordered_json ProjectInfoJson(CProject& p, const std::string& path) {
 
 void PrintProjectInfo(std::ostream& out, CProject& p, const std::string& path) {
     const auto info = ProjectInfoJson(p, path);
-    out << "Project: " << path << " (format version " << int(p.formatVersion) << ")\n";
+    // Texts come from the file: none of them may move the cursor or fake a line of their own.
+    out << "Project: " << TerminalSafe(path) << " (format version " << int(p.formatVersion) << ")\n";
     out << "Protocol: " << int(p.protocol) << " " << ProtocolCatalogue::Name(p.protocol) << "\n";
     PrintSection(out, "Panel", info["panel"]);
     PrintSection(out, "Communication", info["comm"]);
     out << "Screens: " << p.screens.size() << "\n";
     for (const auto& s : info["screens"]) {
-        out << "  " << s["number"].get<int>() << " \"" << s["description"].get<std::string>()
+        out << "  " << s["number"].get<int>() << " \"" << TerminalSafe(s["description"].get<std::string>())
             << "\": " << s["elements"].get<std::size_t>() << " elements";
         const char* sep = " (";
         for (auto it = s["kinds"].begin(); it != s["kinds"].end(); ++it) {
-            out << sep << it.key() << " " << it.value().get<int>();
+            out << sep << TerminalSafe(it.key()) << " " << it.value().get<int>();
             sep = ", ";
         }
         out << (s["kinds"].empty() ? "" : ")") << "\n";
@@ -80,8 +84,9 @@ void PrintProjectInfo(std::ostream& out, CProject& p, const std::string& path) {
     out << "Alarm list: station " << int(alarm.station) << ", address " << alarm.address << ", offset "
         << int(alarm.offset) << ", area " << int(alarm.areaIndex) << ", sub-type " << int(alarm.subType) << ", "
         << alarm.texts.size() << " texts\n";
-    for (std::size_t i = 0; i < alarm.texts.size(); ++i) out << "  " << i << ": " << GbkToUtf8(alarm.texts[i]) << "\n";
-    for (const auto& warning : info["warnings"]) out << "warning: " << warning.get<std::string>() << "\n";
+    for (std::size_t i = 0; i < alarm.texts.size(); ++i)
+        out << "  " << i << ": " << TerminalSafe(GbkToUtf8(alarm.texts[i])) << "\n";
+    for (const auto& warning : info["warnings"]) out << "warning: " << TerminalSafe(warning.get<std::string>()) << "\n";
 }
 
 }  // namespace kelvo::cli

@@ -4,9 +4,12 @@
 #include "cli/json_field_reader.h"
 #include "cli/json_field_writer.h"
 #include "elements/element_registry.h"
+#include "project/project_file.h"
 #include "project/settings_fields.h"
+#include "protocols/protocol_catalogue.h"
 #include "support/archive.h"
 #include "support/format_error.h"
+#include "support/terminal_text.h"
 
 namespace kelvo {
 namespace {
@@ -77,7 +80,8 @@ std::unique_ptr<CBase> ElementFromJson(const nlohmann::json& json, int protocol,
     const auto& cls = Member(json, "class", path);
     if (!cls.is_string()) throw JsonError(path + ".class", "expected a class name");
     auto element = CreateElement(cls.get<std::string>(), protocol);
-    if (!element) throw JsonError(path + ".class", "unknown element class \"" + cls.get<std::string>() + "\"");
+    if (!element)
+        throw JsonError(path + ".class", "unknown element class \"" + EchoName(cls.get<std::string>()) + "\"");
     JsonFieldReader reader(json, path);
     try {
         element->VisitFields(reader);
@@ -97,8 +101,13 @@ std::unique_ptr<CMainView> ScreenFromJson(const nlohmann::json& json, int protoc
     std::uint16_t number = 0;
     reader.Field("number", number);
     if (!json.contains("number")) throw JsonError(path, "\"number\" is missing");
+    if (number < CMainView::kMinNumber) throw JsonError(path + ".number", "screen numbers are 1 to 65535");
     *screen = CMainView(number, "");
     VisitScreenFields(reader, *screen);
+    if (screen->description.size() > CMainView::kMaxDescriptionBytes) {
+        throw JsonError(path + ".description",
+                        "longer than " + std::to_string(CMainView::kMaxDescriptionBytes) + " bytes");
+    }
     if (const auto* elements = json.contains("elements") ? &json["elements"] : nullptr) {
         if (!elements->is_array()) throw JsonError(path + ".elements", "expected a list");
         for (std::size_t i = 0; i < elements->size(); ++i) {
@@ -125,6 +134,23 @@ void ScreensFromJson(const nlohmann::json& root, CProject& p) {
 
 }  // namespace
 
+nlohmann::json ParseProjectJson(std::span<const std::uint8_t> text) {
+    // Deep nesting is refused before the parser builds it.
+    const auto depthCheck = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if ((event == nlohmann::json::parse_event_t::object_start ||
+             event == nlohmann::json::parse_event_t::array_start) &&
+            depth >= kMaxJsonDepth) {
+            throw JsonError("", "the JSON nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        }
+        return true;
+    };
+    try {
+        return nlohmann::json::parse(text.begin(), text.end(), depthCheck);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw JsonError("", std::string("not valid JSON: ") + e.what());
+    }
+}
+
 ordered_json ProjectToJson(CProject& p) {
     ordered_json out = ordered_json::object();
     out["protocol"] = p.protocol;
@@ -145,10 +171,18 @@ std::unique_ptr<CProject> ProjectFromJson(const nlohmann::json& root) {
     std::uint8_t protocol = 0;
     top.Field("protocol", protocol);
     if (!root.contains("protocol")) throw JsonError("protocol", "the protocol number is missing");
+    if (ProtocolCatalogue::Name(protocol).empty()) {
+        throw JsonError("protocol", "no protocol " + std::to_string(protocol) + " in the catalogue (1 to " +
+                                        std::to_string(ProtocolCatalogue::kNamed) + ")");
+    }
     p->ResetForNewProject(protocol);
     p->ClearScreens();
     top.Field("currentScreenIndex", p->currentScreenIndex);
     SectionFromJson(root, "panel", [&](FieldVisitor& v) { VisitPanelFields(v, p->panel); });
+    if (p->panel.password > PanelSettings::kMaxPassword) {
+        throw JsonError("panel.password",
+                        "expected a whole number from 0 to " + std::to_string(PanelSettings::kMaxPassword));
+    }
     SectionFromJson(root, "comm", [&](FieldVisitor& v) { VisitCommFields(v, p->comm); });
     p->ApplyProfile();
     SectionFromJson(root, "alarmList", [&](FieldVisitor& v) { p->alarmList.VisitFields(v); });
@@ -158,7 +192,13 @@ std::unique_ptr<CProject> ProjectFromJson(const nlohmann::json& root) {
         throw JsonError("currentScreenIndex",
                         "there is no screen at position " + std::to_string(p->currentScreenIndex));
     }
-    return p;
+    // The project is the one its file holds (the file reader fills up short lists, for example),
+    // so what to-json writes of it reads back to the same bytes.
+    try {
+        return ReadProject(WriteProject(*p));
+    } catch (const FormatError& e) {
+        throw JsonError("", e.what());
+    }
 }
 
 }  // namespace kelvo

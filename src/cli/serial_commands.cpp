@@ -6,8 +6,10 @@
 #include "cli/download_command.h"
 #include "cli/image_commands.h"
 #include "image/image_decoder.h"
+#include "project/project_file.h"
 #include "serial/cancel_token.h"
 #include "support/file_io.h"
+#include "support/terminal_text.h"
 
 namespace kelvo::cli {
 namespace {
@@ -23,21 +25,22 @@ constexpr std::uint8_t kProjectLeadByte = 0x08;
 
 // A project is compiled first; an image is checked before a byte of it goes on the line.
 Bytes ImageToSend(const Options& o) {
-    Bytes bytes;
-    try {
-        bytes = ReadFileBytes(o.input);
-    } catch (const FileError& e) {
-        throw CommandError(e.what());
-    }
+    // Read once with the larger of the two bounds; an image must then keep its own.
+    Bytes bytes = ReadInputOrFail(o.input, kProjectFileLimit);
     if (!bytes.empty() && bytes[0] == kProjectLeadByte) {
         Bytes image = CompileProjectOrFail(o.input, o.dataDir, o.strict).image.bytes;
-        std::cout << "compiled " << o.input << ": " << image.size() << " bytes\n";
+        std::cout << "compiled " << TerminalSafe(o.input) << ": " << image.size() << " bytes\n";
         return image;
+    }
+    if (bytes.size() > kImageFileLimit.maxBytes) {
+        throw CommandError("\"" + ShownPath(o.input) + "\" is neither a project nor a download image: larger than " +
+                           std::to_string(kImageFileLimit.maxBytes) + " bytes");
     }
     try {
         DecodeImage(bytes);
     } catch (const ImageInconsistency& e) {
-        throw CommandError(o.input + " is neither a project nor a consistent download image: " + e.what());
+        throw CommandError("\"" + ShownPath(o.input) +
+                           "\" is neither a project nor a consistent download image: " + e.what());
     }
     return bytes;
 }
@@ -45,10 +48,8 @@ Bytes ImageToSend(const Options& o) {
 void RunDownload(const Options& o) {
     const Bytes image = ImageToSend(o);
     CancelToken cancel;
-    ScopedInterruptCancel interrupt(cancel);
-    const int code = RunDownloadImage(image, o.port, std::cout, std::cerr, cancel);
-    // RunDownloadImage has already said why.
-    if (code != 0) throw CommandError("download failed", code);
+    const DownloadCommandResult result = RunDownloadImage(image, o.port, std::cout, cancel);
+    if (result.exitCode != 0) throw CommandError(result.failure, result.exitCode);
 }
 
 }  // namespace

@@ -74,4 +74,48 @@ bool CBar::TurnTo(std::uint8_t newDirection) {
     return swap;
 }
 
+namespace {
+
+// The share of the body the sketch fills, in eighths.
+constexpr int kSketchFillEighths = 5;
+
+}  // namespace
+
+void CBar::DrawDots(Painter& painter, const DrawContext&, const Rect& dots) const {
+    painter.FillRect(dots, kDotOff);
+    DrawFrame(painter, dots.left, dots.top, dots.right, dots.bottom);
+    const Rect inner = dots.Inflated(-1);
+    // Ticks at 0, a quarter, a half, three quarters and the full length: along the left side of a
+    // bar taller than wide, along the bottom otherwise; the body keeps a dot of ground around it.
+    const bool upright = dots.bottom - dots.top > dots.right - dots.left;
+    Rect body = inner.Inflated(-1);
+    if (upright) {
+        const int length = inner.bottom - inner.top;
+        for (int k = 0; k <= 4; ++k) {
+            const int y = inner.bottom - 1 - (length - 1) * k / 4;
+            painter.Line({inner.left, y}, {inner.left + 1, y}, kDotOn, PenStyle::Solid);
+        }
+        body.left = inner.left + 3;
+    } else {
+        const int length = inner.right - inner.left;
+        for (int k = 0; k <= 4; ++k) {
+            const int x = inner.left + (length - 1) * k / 4;
+            painter.Line({x, inner.bottom - 1}, {x, inner.bottom - 2}, kDotOn, PenStyle::Solid);
+        }
+        body.bottom = inner.bottom - 3;
+    }
+    if (body.right <= body.left || body.bottom <= body.top) return;
+    const int tall = (body.bottom - body.top) * kSketchFillEighths / 8;
+    const int wide = (body.right - body.left) * kSketchFillEighths / 8;
+    Rect filled = body;
+    // A direction past the four of the page draws as up.
+    switch (direction) {
+        case kDown: filled.bottom = body.top + tall; break;
+        case kLeft: filled.left = body.right - wide; break;
+        case kRight: filled.right = body.left + wide; break;
+        default: filled.top = body.bottom - tall; break;
+    }
+    painter.FillRect(filled, kDotOn);
+}
+
 }  // namespace kelvo

@@ -40,6 +40,10 @@ public:
     std::uint8_t lastDirection = kUp;  // the direction width and height are laid out for
     std::uint8_t direction = kUp;
 
+protected:
+    // A sketch: frame, scale ticks and a part filled from the end the bar grows from.
+    void DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const override;
+
 private:
     CBar(int protocol, std::int32_t defaultFullScale, Point canvasPoint);
 };

@@ -74,6 +74,12 @@ void CBase::BuildCompiled(CompileContext&) {
 
 void CBase::Place(int, int) {}
 
+void CBase::Draw(Painter& painter, const DrawContext& ctx) const {
+    const Rect dots = DotRect(rect);
+    ClipPainter clip(painter, dots);
+    DrawDots(clip, ctx, dots);
+}
+
 bool CBase::IsInsideCanvas(CanvasSize canvas) const {
     return rect.left >= 0 && rect.top >= 0 && rect.right <= canvas.width && rect.bottom <= canvas.height;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "elements/compile_context.h"
+#include "elements/draw_context.h"
 #include "elements/element_kind.h"
 #include "elements/field_visitor.h"
 #include "elements/geometry.h"
@@ -54,7 +55,8 @@ public:
     virtual void EncodeData(ImageTables&) {}
     // Allocates `compiledSize` zero bytes with x and y in bytes 0 and 1; kinds fill the rest.
     virtual void BuildCompiled(CompileContext& ctx);
-    virtual void Draw(Painter&) const {}
+    // Draws the element as the panel shows it, in dots, never outside DotRect(rect).
+    void Draw(Painter& painter, const DrawContext& ctx) const;
     // Sets `rect` from a top-left corner in canvas pixels and the element's own size.
     virtual void Place(int left, int top);
     // Stored values outside the choices of the element's page; none for most kinds.
@@ -100,6 +102,8 @@ protected:
     void PlaceAtPosition() { Place(DotsToPixels(x), DotsToPixels(y)); }
     // Visits kind, x and y, the common part of every record.
     void VisitBaseFields(FieldVisitor& visitor);
+    // The kind's own drawing into `dots` (the dots of `rect`); the painter clips to them.
+    virtual void DrawDots(Painter&, const DrawContext&, const Rect& /*dots*/) const {}
 };
 
 // The largest X and Y of an element of `widthDots` x `heightDots` that keep it whole on the panel:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "elements/text_drawing.h"
 #include "elements/text_encoder.h"
 #include "support/gbk.h"
 
@@ -101,6 +102,11 @@ void CChars::SetText(std::string_view gbkText, CanvasSize canvas, PropertyPanelH
 void CChars::SetDoubleSize(bool on, CanvasSize canvas, PropertyPanelHooks& hooks) {
     doubleSize = on ? 1 : 0;
     Reposition(canvas, hooks);
+}
+
+void CChars::DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const {
+    const std::string_view shown = std::string_view(text).substr(0, textLength);
+    DrawPanelText(painter, ctx, {dots.left, dots.top}, shown, doubleSize != 0, inverse != 0, dots.right - dots.left);
 }
 
 }  // namespace kelvo

@@ -51,6 +51,10 @@ public:
     std::uint8_t textLength = 0;  // bytes of `text` that the element shows and compiles
     std::string text;             // GBK
 
+protected:
+    // The text dot by dot from the panel's glyphs.
+    void DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const override;
+
 private:
     // A record carries at most 255 text bytes; a longer text compiles cut at a character boundary.
     void UpdateTextLength();

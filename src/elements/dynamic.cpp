@@ -1,6 +1,7 @@
 #include "elements/dynamic.h"
 
 #include <algorithm>
+#include "elements/text_drawing.h"
 
 namespace kelvo {
 namespace {
@@ -184,6 +185,11 @@ void CDynamic::EnsureSlot(std::size_t index) {
     if (texts.size() <= index) texts.resize(index + 1);
     if (valueTexts.size() <= index) valueTexts.resize(index + 1);
     if (values.size() <= index) values.resize(index + 1, 0);
+}
+
+void CDynamic::DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const {
+    DrawPanelText(painter, ctx, {dots.left, dots.top}, DisplayText(), doubleSize != 0, inverse != 0,
+                  dots.right - dots.left);
 }
 
 }  // namespace kelvo

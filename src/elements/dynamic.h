@@ -102,6 +102,10 @@ public:
     std::uint16_t namedRegisterCode = 0;
     std::uint8_t namedRegisterType = 0;
 
+protected:
+    // DisplayText dot by dot from the panel's glyphs.
+    void DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const override;
+
 private:
     // Slots that exist in all three arrays.
     std::size_t CompleteSlots() const;

@@ -1,6 +1,7 @@
 #include "elements/function_key.h"
 
 #include <algorithm>
+#include "elements/builtin_glyphs.h"
 
 namespace kelvo {
 namespace {
@@ -298,6 +299,22 @@ void CFunction::ApplyNamedVariable(const ProtocolContext& ctx) {
     }
     subAddress = NamedVariableNumber(ctx, area, subType, selector);
     namedRegisterCode = ModuleAddress(ModuleName(ctx, area, selector), address);
+}
+
+void CFunction::DrawDots(Painter& painter, const DrawContext&, const Rect& dots) const {
+    if (invisible) {
+        DrawBox(painter, dots, kDotOn, PenStyle::Dotted);
+        return;
+    }
+    const int scale = doubleSize ? 2 : 1;
+    const Color dot = inverse ? kDotOff : kDotOn;
+    const Color ground = inverse ? kDotOn : kDotOff;
+    Point at{dots.left, dots.top};
+    if (hand) {
+        painter.Glyph(at, {KeyGlyph(kHandSymbol), 16}, scale, dot, ground);
+        at.x += 16 * scale;
+    }
+    painter.Glyph(at, {KeyGlyph(SafeSymbol()), 16}, scale, dot, ground);
 }
 
 }  // namespace kelvo

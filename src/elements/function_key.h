@@ -107,6 +107,9 @@ public:
 
 protected:
     std::uint8_t SymbolCount() const override { return kKeyCount; }
+    // The hand and the key glyph as the panel draws them (inverse swaps dots and ground); an
+    // invisible key only as a dotted outline, so that it can still be found on the canvas.
+    void DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const override;
 
 private:
     // Bytes 3 to 8 for set coil and set register.

@@ -59,4 +59,13 @@ Glyph8 ToPanelGlyph8(const Glyph8& rows) {
     return out;
 }
 
+Glyph16 PanelGlyph16(std::span<const std::uint8_t> font, std::uint8_t first, std::uint8_t second) {
+    if (!IsInDoubleByteFontArea(first, second)) return Glyph16{};
+    return ToPanelGlyph16(ReadDoubleByteGlyph(font, first, second).value_or(Glyph16{}));
+}
+
+Glyph8 PanelGlyph8(std::span<const std::uint8_t> font, std::uint8_t byte) {
+    return ToPanelGlyph8(ReadSingleByteGlyph(font, byte).value_or(Glyph8{}));
+}
+
 }  // namespace kelvo

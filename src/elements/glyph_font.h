@@ -36,4 +36,11 @@ Glyph16 ToPanelGlyph16(const Glyph16& rows);
 // The same for an 8 x 16 glyph: the upper 8 rows, then the lower 8 rows, 8 column bytes each.
 Glyph8 ToPanelGlyph8(const Glyph8& rows);
 
+// The panel glyph of a two-byte character as the download image carries it. A character outside
+// the font's 94 x 94 area, or past the end of a short font, has no glyph there: it is blank
+// rather than whatever cell its offset happens to hit.
+Glyph16 PanelGlyph16(std::span<const std::uint8_t> font, std::uint8_t first, std::uint8_t second);
+// The panel glyph of a one-byte character; blank past the end of a short font.
+Glyph8 PanelGlyph8(std::span<const std::uint8_t> font, std::uint8_t byte);
+
 }  // namespace kelvo

@@ -1,6 +1,7 @@
 #include "elements/light.h"
 
 #include <algorithm>
+#include "elements/builtin_glyphs.h"
 
 namespace kelvo {
 namespace {
@@ -113,6 +114,13 @@ void CLight::ApplyNamedVariable(const ProtocolContext& ctx) {
     namedRegisterType = NamedVariableType(ctx, area, subType, AreaList::kReadableBits3);
     subAddress = NamedVariableNumber(ctx, area, subType, AreaList::kReadableBits3);
     namedRegisterCode = ModuleAddress(ModuleName(ctx, area, AreaList::kReadableBits3), address);
+}
+
+void CLight::DrawDots(Painter& painter, const DrawContext&, const Rect& dots) const {
+    const bool darkGround = inverse == 0;
+    const Glyph16& lamp = IndicatorGlyph(2u * SafeSymbol() + 1);
+    painter.Glyph({dots.left, dots.top}, {lamp, 16}, doubleSize ? 2 : 1, darkGround ? kDotOff : kDotOn,
+                  darkGround ? kDotOn : kDotOff);
 }
 
 }  // namespace kelvo

@@ -55,6 +55,8 @@ public:
 
 protected:
     std::uint8_t SymbolCount() const override { return 2; }
+    // The shape's filled lamp glyph, on a dark ground for positive and a light one for negative logic.
+    void DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const override;
 };
 
 }  // namespace kelvo

@@ -259,4 +259,10 @@ void CDoVuzaPic::SetPosition(int xDots, int yDots) {
     Place(DotsToPixels(x), DotsToPixels(y));
 }
 
+void CDoVuzaPic::DrawDots(Painter& painter, const DrawContext&, const Rect& dots) const {
+    if (Width() <= 0 || Height() <= 0) return;
+    const RowBitmap bitmap{pixels, Width(), Height(), MonoStride(Width()), true};
+    painter.Bitmap({dots.left, dots.top}, bitmap, kDotOn, kDotOff);
+}
+
 }  // namespace kelvo

@@ -123,6 +123,10 @@ public:
     Bytes bitmapInfo;  // bitmapHeader, then the colour entries black and white
     std::int16_t pictureDataSize = 0;
 
+protected:
+    // One set bit of the picture is one set dot, as in the panel's picture data.
+    void DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const override;
+
 private:
     // Takes bitmapHeader from bitmapInfo and checks it against `pixels`; FormatError when they
     // do not fit together.

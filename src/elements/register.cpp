@@ -4,6 +4,7 @@
 
 #include "elements/plc_address.h"
 #include "elements/register_limits.h"
+#include "elements/text_drawing.h"
 #include "protocols/protocol_profile.h"
 #include "support/prompter.h"
 
@@ -235,5 +236,10 @@ std::uint8_t CRegister::RecordAreaCode(const ProtocolContext& ctx) const {
 }
 
 bool CRegister::FixInputLimits() { return FixLimitOrder(inputUpper, inputLower, signedValue != 0); }
+
+void CRegister::DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const {
+    DrawPanelText(painter, ctx, {dots.left, dots.top}, SampleText(), doubleSize != 0, inverse != 0,
+                  dots.right - dots.left);
+}
 
 }  // namespace kelvo

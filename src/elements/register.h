@@ -74,6 +74,10 @@ public:
     std::uint16_t variableAddress = 0;
     std::uint8_t variableType = 0;
 
+protected:
+    // SampleText dot by dot from the panel's glyphs.
+    void DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const override;
+
 private:
     // The new-register defaults that depend on the protocol and its register areas.
     void SetNewDefaults(int protocol, unsigned bytesPerRegister);

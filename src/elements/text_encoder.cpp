@@ -19,7 +19,7 @@ void EncodeText(ImageTables& tables, std::span<std::uint8_t> out, std::string_vi
     for (std::size_t i = 0; i < text.size() && offset + i < out.size();) {
         const auto b = static_cast<std::uint8_t>(text[i]);
         // A lead byte without a partner is taken as a single-byte character rather than read past the text.
-        if (b >= 0x80 && i + 1 < text.size() && offset + i + 1 < out.size()) {
+        if (CharacterBytes(text, i) == 2 && offset + i + 1 < out.size()) {
             const auto code = static_cast<std::uint16_t>((b << 8) | static_cast<std::uint8_t>(text[i + 1]));
             const auto ref = static_cast<std::uint16_t>(0x8000 + base + IndexOrAppend(tables.doubleByteChars, code));
             out[offset + i] = static_cast<std::uint8_t>(ref >> 8);

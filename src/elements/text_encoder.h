@@ -8,6 +8,12 @@
 
 namespace kelvo {
 
+// Bytes of the character that starts at `i`: 2 for a lead byte (0x80 and above) with a partner
+// byte after it, otherwise 1. Encoding and drawing walk texts alike with it.
+inline std::size_t CharacterBytes(std::string_view text, std::size_t i) {
+    return static_cast<std::uint8_t>(text[i]) >= 0x80 && i + 1 < text.size() ? 2 : 1;
+}
+
 // Writes `text` (GBK) into out[offset ...] as glyph references, one output byte per text byte:
 // a single-byte character becomes its index in tables.singleByteChars, a two-byte character
 // 0x8000 + base + its index in tables.doubleByteChars (high byte first). Missing glyphs are

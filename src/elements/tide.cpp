@@ -1,6 +1,7 @@
 #include "elements/tide.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace kelvo {
@@ -70,6 +71,25 @@ void NumberTrendGraphs(std::span<const std::unique_ptr<CBase>> elements) {
         trends[i]->trendIndex = static_cast<std::uint8_t>(i);
         trends[i]->trendCount = static_cast<std::uint8_t>(trends.size());
     }
+}
+
+void CTide::DrawDots(Painter& painter, const DrawContext&, const Rect& dots) const {
+    painter.FillRect(dots, kDotOn);
+    const int w = dots.right - dots.left;
+    const int h = dots.bottom - dots.top;
+    if (w < 8 || h < 8) return;  // too small for more than the field
+    const int axis = dots.left + 3;
+    painter.Line({axis, dots.top + 2}, {axis, dots.bottom - 3}, kDotOff, PenStyle::Solid);
+    for (int k = 1; k <= 3; ++k) {
+        const int y = dots.top + h * k / 4;
+        painter.Line({axis - 1, y}, {axis + 1, y}, kDotOff, PenStyle::Solid);
+    }
+    const Point curve[] = {{axis + 1, dots.top + h * 3 / 4},
+                           {dots.left + w / 4, dots.top + h / 2},
+                           {dots.left + w / 2, dots.top + h * 5 / 8},
+                           {dots.left + w * 3 / 4, dots.top + h / 4},
+                           {dots.right - 3, dots.top + h * 3 / 8}};
+    for (std::size_t i = 1; i < std::size(curve); ++i) painter.Line(curve[i - 1], curve[i], kDotOff, PenStyle::Solid);
 }
 
 }  // namespace kelvo

@@ -36,6 +36,10 @@ public:
     std::uint8_t samplePoints = 20;
     std::uint16_t sampleInterval = 5;  // seconds
 
+protected:
+    // A sketch: dark field with an axis, its ticks and a sample curve in light dots.
+    void DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const override;
+
 private:
     CTide(int protocol, std::int32_t defaultFullScale, Point canvasPoint);
 };

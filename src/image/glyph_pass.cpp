@@ -1,8 +1,8 @@
 // Second pass of a build: glyph references become image positions and the glyph bitmaps are
 // read from the fonts.
+#include "elements/builtin_glyphs.h"
 #include "elements/glyph_font.h"
 #include "image/build_state.h"
-#include "image/builtin_glyphs.h"
 #include "image/image_messages.h"
 #include "project/project.h"
 #include "support/prompter.h"
@@ -33,19 +33,6 @@ void RelocateElements(BuildState& state) {
     if (state.project.alarmList.HasTexts()) state.project.alarmList.Relocate(bases);
 }
 
-// A character outside the font's 94 x 94 area, or past the end of a short font, has no glyph
-// there: it is shown blank rather than as whatever cell its offset happens to hit.
-Glyph16 DoubleByteGlyph(std::span<const std::uint8_t> font, std::uint16_t code) {
-    const auto first = static_cast<std::uint8_t>(code >> 8);
-    const auto second = static_cast<std::uint8_t>(code);
-    if (!IsInDoubleByteFontArea(first, second)) return Glyph16{};
-    return ToPanelGlyph16(ReadDoubleByteGlyph(font, first, second).value_or(Glyph16{}));
-}
-
-Glyph8 SingleByteGlyph(std::span<const std::uint8_t> font, std::uint8_t code) {
-    return ToPanelGlyph8(ReadSingleByteGlyph(font, code).value_or(Glyph8{}));
-}
-
 bool FontOpened(BuildState& state, const FontInput& font) {
     if (font.bytes) return true;
     state.prompter.Message(image_messages::FontMissing(font.path), image_messages::kBuildCaption, MessageIcon::Error);
@@ -60,11 +47,12 @@ bool RunGlyphPass(BuildState& state, const FontInput& doubleByteFont, const Font
 
     if (!FontOpened(state, doubleByteFont)) return false;
     for (const std::uint16_t code : state.tables.doubleByteChars) {
-        Append(state.doubleByteGlyphs, DoubleByteGlyph(*doubleByteFont.bytes, code));
+        const auto first = static_cast<std::uint8_t>(code >> 8);
+        Append(state.doubleByteGlyphs, PanelGlyph16(*doubleByteFont.bytes, first, static_cast<std::uint8_t>(code)));
     }
     if (!FontOpened(state, singleByteFont)) return false;
     for (const std::uint8_t code : state.tables.singleByteChars) {
-        Append(state.oneByteGlyphs, SingleByteGlyph(*singleByteFont.bytes, code));
+        Append(state.oneByteGlyphs, PanelGlyph8(*singleByteFont.bytes, code));
     }
     return true;
 }

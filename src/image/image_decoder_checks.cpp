@@ -2,7 +2,7 @@
 // references that the records make.
 #include <algorithm>
 
-#include "image/builtin_glyphs.h"
+#include "elements/builtin_glyphs.h"
 #include "image/image_decoder.h"
 #include "image/image_decoder_run.h"
 #include "image/image_format.h"

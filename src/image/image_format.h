@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "elements/builtin_glyphs.h"
+
 namespace kelvo::image_format {
 
 // Fixed sizes of the download image's regions and entries.
@@ -14,9 +16,9 @@ inline constexpr std::size_t kMaxSingleByteGlyphs = 0x80;
 inline constexpr std::int32_t kMaxPosition = 0xFF;
 inline constexpr std::size_t kGlyph16Size = 32;
 inline constexpr std::size_t kGlyph8Size = 16;
-inline constexpr std::size_t kIndicatorGlyphCount = 4;
+inline constexpr std::size_t kIndicatorGlyphCount = kLampGlyphCount;
 inline constexpr std::size_t kIndicatorGlyphsSize = kIndicatorGlyphCount * kGlyph16Size;
-inline constexpr std::size_t kKeyGlyphCount = 21;
+inline constexpr std::size_t kKeyGlyphCount = kelvo::kKeyGlyphCount;
 inline constexpr std::size_t kScreenEntrySize = 9;
 inline constexpr std::size_t kDirectoryEntrySize = 3;
 // The screen table counts a screen's elements in one byte.

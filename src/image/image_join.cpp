@@ -2,9 +2,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "elements/builtin_glyphs.h"
 #include "elements/dynamic.h"
 #include "image/build_state.h"
-#include "image/builtin_glyphs.h"
 #include "project/project.h"
 
 namespace kelvo {

@@ -13,6 +13,7 @@
 #include "serial/panel_link.h"
 #include "serial/pty_pair.h"
 #include "support/file_io.h"
+#include "support/terminal_text.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void CatchStopSignals(kelvo::CancelToken& token) {
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 }  // namespace
@@ -64,8 +66,19 @@ int main(int argc, char** argv) {
         std::cout << pty.slavePath() << std::endl;
 
         kelvo::PanelLinkCallbacks callbacks;
+        // An image that cannot be stored is not confirmed: the closing frame gets NAK.
+        callbacks.store = [&](const kelvo::Bytes& image, const kelvo::PanelStats&) {
+            if (outPath.empty()) return true;
+            try {
+                kelvo::WriteFileAtomically(outPath, image);
+                return true;
+            } catch (const kelvo::FileError& e) {
+                std::cerr << "kelvo-panel: " << kelvo::TerminalSafe(e.what()) << std::endl;
+                return false;
+            }
+        };
+        callbacks.clientGone = [] { std::cout << "client gone, download dropped" << std::endl; };
         callbacks.image = [&](const kelvo::Bytes& image, const kelvo::PanelStats& stats) {
-            if (!outPath.empty()) kelvo::WriteFileAtomically(outPath, image);
             std::cout << "received " << image.size() << " bytes in " << stats.frames << " frames (" << stats.writings
                       << " writings, " << stats.naks << " NAK, " << stats.malformed << " malformed)"
                       << (outPath.empty() ? "" : " -> " + outPath) << std::endl;

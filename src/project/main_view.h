@@ -12,6 +12,10 @@ namespace kelvo {
 // One numbered screen of the project and the elements placed on it.
 class CMainView : public CObject {
 public:
+    // The numbers and description length the editor gives a screen.
+    static constexpr std::uint16_t kMinNumber = 1;
+    static constexpr std::size_t kMaxDescriptionBytes = 65535;
+
     CMainView() = default;
     CMainView(std::uint16_t number, std::string description);
 

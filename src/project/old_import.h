@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "support/bytes.h"
+#include "support/file_io.h"
 
 namespace kelvo {
 
 class Prompter;
 
 inline constexpr std::string_view kOldImportAlarmList = "CAlarmList";
+
+// Old projects are smaller still than project files; a file past this is not read at all.
+inline constexpr ReadLimit kOldProjectLimit{16u << 20, "an old project"};
 
 // What a conversion carried over from an old project.
 struct OldImportSummary {

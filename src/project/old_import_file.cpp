@@ -6,6 +6,7 @@
 #include "support/file_io.h"
 #include "support/format_error.h"
 #include "support/prompter.h"
+#include "support/terminal_text.h"
 
 namespace kelvo {
 namespace {
@@ -37,7 +38,7 @@ OldImportOutcome ImportOldProject(const std::string& oldPath, const std::string&
                                   const std::function<bool()>& proceed) {
     Bytes old;
     try {
-        old = ReadFileBytes(oldPath);
+        old = ReadFileBytes(oldPath, kOldProjectLimit);
     } catch (const FileError& e) {
         prompter.Message(kOpenError, "", MessageIcon::Error);
         return Failure(OldImportStatus::OpenFailed, e.what());
@@ -47,11 +48,12 @@ OldImportOutcome ImportOldProject(const std::string& oldPath, const std::string&
         converted = ConvertOldProject(old);
     } catch (const FormatError& e) {
         prompter.Message(kIllegalFormat, "", MessageIcon::Error);
-        return Failure(OldImportStatus::IllegalFormat, "\"" + oldPath + "\": " + e.what());
+        return Failure(OldImportStatus::IllegalFormat, "\"" + ShownPath(oldPath) + "\": " + e.what());
     }
     if (proceed && !proceed()) return Failure(OldImportStatus::Cancelled, "the import was cancelled");
     if (IsSameFile(oldPath, newPath)) {
-        const std::string detail = "\"" + newPath + "\" is the old project itself; the new project needs another name";
+        const std::string detail =
+            "\"" + ShownPath(newPath) + "\" is the old project itself; the new project needs another name";
         prompter.Message(detail, "", MessageIcon::Error);
         return Failure(OldImportStatus::WriteFailed, detail);
     }

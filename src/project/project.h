@@ -16,6 +16,7 @@ class Prompter;
 
 // Settings edited in the panel-settings dialog.
 struct PanelSettings {
+    static constexpr std::uint16_t kMaxPassword = 9999;  // four decimal digits on the panel's keys
     std::uint16_t password = 0;
     std::uint16_t initialScreen = 1;
     std::uint8_t plcStation = 1;

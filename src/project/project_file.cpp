@@ -8,6 +8,7 @@
 #include "support/file_io.h"
 #include "support/format_error.h"
 #include "support/prompter.h"
+#include "support/terminal_text.h"
 
 namespace kelvo {
 namespace {
@@ -166,12 +167,12 @@ std::unique_ptr<CProject> ReadProject(std::span<const std::uint8_t> data) {
 ProjectLoad LoadProjectFile(const std::string& path) {
     ProjectLoad result;
     try {
-        const Bytes data = ReadFileBytes(path);
+        const Bytes data = ReadFileBytes(path, kProjectFileLimit);
         result.project = ReadProject(data);
     } catch (const FileError& e) {
         result.error = e.what();
     } catch (const FormatError& e) {
-        result.error = "The project file \"" + path + "\" cannot be read: " + e.what();
+        result.error = "The project file \"" + ShownPath(path) + "\" cannot be read: " + e.what();
     }
     return result;
 }

@@ -5,10 +5,14 @@
 
 #include "project/project.h"
 #include "support/bytes.h"
+#include "support/file_io.h"
 
 namespace kelvo {
 
 class Prompter;
+
+// A real project is a few hundred kilobytes at most; a file past this is not read at all.
+inline constexpr ReadLimit kProjectFileLimit{16u << 20, "a project file"};
 
 // The pre-check made before a project file is opened: lead byte, magic and format marker.
 // Shows its own messages; true when the file may be read.

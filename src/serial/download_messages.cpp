@@ -23,6 +23,7 @@ std::string ResultMessage(int code) {
         case 4: return "通讯命令串口没有打开！";
         case 5: return "校验密码执行错误！";
         case 6: return "比较文件失败！";
+        case 7: return "数据已发送，但面板未确认下载结束！";
         case 9: return "程序更新完毕！";
         default: return "未知错误！";
     }

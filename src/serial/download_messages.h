@@ -16,7 +16,7 @@ std::string CancelDownloadQuestion();  // asked under MessageCaption() with Yes 
 // Cancel asks the question only while bytes are counted and not all are sent.
 bool CancelNeedsQuestion(std::uint32_t total, std::uint32_t done);
 
-// The result box for a transfer or panel result code (1–6, 9; anything else is unknown).
+// The result box for a transfer or panel result code (1–7, 9; anything else is unknown).
 std::string ResultMessage(int code);
 
 // The worker's own messages (shown with the system's default caption).

@@ -62,8 +62,10 @@ int CDownloadProtocol::Transfer(std::size_t start, std::size_t end) {
         }
         const int result = SendBlocks(start, end);
         Pause(timings_.closingPause);
-        Exchange(BuildClosingFrame());  // its result does not change the outcome
+        const int closing = Exchange(BuildClosingFrame());
         port_.Close();
+        // Only the acknowledged closing frame says that the panel took the whole image.
+        if (result == kResultOk && closing != kResultOk) return kResultEndNotConfirmed;
         return result;
     } catch (const CancelledError&) {
         port_.Close();

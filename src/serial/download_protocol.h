@@ -21,6 +21,8 @@ inline constexpr int kResultOk = 1;
 inline constexpr int kResultExecutionError = 2;
 inline constexpr int kResultTimeout = 3;
 inline constexpr int kResultPortNotOpen = 4;
+// Every block was acknowledged but the closing frame was not: the panel may not have taken the image.
+inline constexpr int kResultEndNotConfirmed = 7;
 inline constexpr int kResultCancelled = -1;  // stopped by the cancel token; no result box
 
 inline constexpr std::size_t kTransferBufferSize = kAddressSpace;
@@ -74,8 +76,10 @@ public:
     void ClosePort() noexcept { port_.Close(); }
     bool IsPortOpen() const noexcept { return port_.IsOpen(); }
 
-    // Sends the bytes [start, end) of the transfer buffer as write frames, then the closing frame,
-    // and closes the port. Returns a result code 1–4, or kResultCancelled when the cancel token
+    // Sends the bytes [start, end) of the transfer buffer as write frames, then the closing frame
+    // (also after a failed block), and closes the port. Returns a result code 1–4 (1 only when the
+    // closing frame was acknowledged too), kResultEndNotConfirmed when every block was acknowledged
+    // but the closing frame was not, or kResultCancelled when the cancel token
     // stopped it (then no further frame, the closing frame included, is sent). Raises
     // std::out_of_range when `end` lies past the transfer buffer.
     int Transfer(std::size_t start, std::size_t end);

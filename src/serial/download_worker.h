@@ -17,7 +17,7 @@ Bytes PadImage(std::span<const std::uint8_t> image);
 // One whole download on the calling thread: pads the image, opens the port, transfers, reports
 // through `notify` and returns the outcome, which is also the argument of the final `finished`
 // call: kResultNoTransfer when the image is empty or the port cannot be opened, a transfer result
-// 1–4, or kResultCancelled. `cancel` stops it before the next frame and ends any wait at once.
+// 1–4, kResultEndNotConfirmed, or kResultCancelled. `cancel` stops it before the next frame and ends any wait at once.
 int RunDownload(std::span<const std::uint8_t> image, const std::string& portPath, DownloadProgress& progress,
                 const DownloadNotifications& notify, const CancelToken& cancel, const LinkTimings& timings = {});
 

@@ -11,6 +11,24 @@
 #include "serial/serial_exception.h"
 
 namespace kelvo {
+namespace {
+
+// How long the line stays quiet in a download before the panel looks whether its client still
+// holds the port (a live client always does, however long it waits).
+constexpr std::chrono::milliseconds kQuietLine{500};
+
+// Before the panel goes away after its one download, its client reads the closing frame's ACK
+// and closes the port: a hang-up would drop the ACK from the line.
+void WaitUntilClientLeaves(CPtyPair& pty, const CancelToken& stop) {
+    constexpr auto kLongest = std::chrono::seconds(10);
+    constexpr auto kStep = std::chrono::milliseconds(20);
+    const auto end = SteadyClock::now() + kLongest;
+    while (!pty.ReleaseIfUnused() && SteadyClock::now() < end) {
+        if (stop.WaitFor(kStep)) return;
+    }
+}
+
+}  // namespace
 
 PanelLinkEnd RunPanelLink(CPtyPair& pty, CPanelSide& side, const CancelToken& stop, bool once,
                           const PanelLinkCallbacks& callbacks) {
@@ -19,8 +37,18 @@ PanelLinkEnd RunPanelLink(CPtyPair& pty, CPanelSide& side, const CancelToken& st
     SteadyClock::time_point frameStart = SteadyClock::now();
     for (;;) {
         pollfd fds[2] = {{pty.master(), POLLIN, 0}, {stop.fd(), POLLIN, 0}};
-        if (PollUntil(fds, 2, std::nullopt) < 0) throw CSerialException(errno, "panel: cannot wait for input");
+        // While a download is open, a quiet line is the moment to look whether its client is gone.
+        const Deadline wake = side.InDownload() ? Deadline(SteadyClock::now() + kQuietLine) : std::nullopt;
+        const int ready = PollUntil(fds, 2, wake);
+        if (ready < 0) throw CSerialException(errno, "panel: cannot wait for input");
         if (stop.IsCancelled()) return PanelLinkEnd::Stopped;
+        if (ready == 0) {
+            if (pty.ReleaseIfUnused()) {
+                side.AbandonDownload();
+                if (callbacks.clientGone) callbacks.clientGone();
+            }
+            continue;
+        }
         if (!(fds[0].revents & POLLIN)) {
             if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw CSerialException(EIO, "panel: line failed");
             continue;
@@ -42,13 +70,18 @@ PanelLinkEnd RunPanelLink(CPtyPair& pty, CPanelSide& side, const CancelToken& st
                 pty.HangUp();
                 return PanelLinkEnd::HungUp;
             }
+            std::uint8_t reply = ev.reply;
+            if (ev.imageComplete && callbacks.store && !callbacks.store(side.image(), side.lastStats())) reply = kNak;
             if (ev.action == PanelAction::Reply) {
                 // A full queue means nobody reads the line; the reply is lost as on a real wire.
-                [[maybe_unused]] ssize_t w = ::write(pty.master(), &ev.reply, 1);
+                [[maybe_unused]] ssize_t w = ::write(pty.master(), &reply, 1);
             }
-            if (ev.imageComplete) {
+            if (ev.imageComplete && reply == kAck) {
                 if (callbacks.image) callbacks.image(side.image(), side.lastStats());
-                if (once) return PanelLinkEnd::ImageDone;
+                if (once) {
+                    WaitUntilClientLeaves(pty, stop);
+                    return PanelLinkEnd::ImageDone;
+                }
             }
             frameStart = SteadyClock::now();
         }

@@ -171,6 +171,13 @@ PanelEvent CPanelSide::Handle(Bytes frame) {
     return ev;
 }
 
+void CPanelSide::AbandonDownload() {
+    inFrame_ = false;
+    etxAt_ = 0;
+    partial_.clear();
+    StartDownload();
+}
+
 void CPanelSide::StartDownload() {
     std::fill(memory_.begin(), memory_.begin() + static_cast<std::ptrdiff_t>(end_), 0xFF);
     end_ = 0;

@@ -63,6 +63,11 @@ public:
     // Returns one event per frame completed by these bytes (or cut short by a new start byte).
     std::vector<PanelEvent> Feed(std::span<const std::uint8_t> bytes);
     bool InFrame() const { return inFrame_; }
+    // A frame or a download has begun and not ended.
+    bool InDownload() const { return inFrame_ || frameNumber_ > 0; }
+    // Forgets the frame and the download in progress: their sender went away, and the next
+    // sender's download starts afresh (its frames counted from 1, no bytes of the old one kept).
+    void AbandonDownload();
 
     // The last completed download: the bytes from address 0 up to the last byte written.
     const Bytes& image() const { return image_; }

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -47,6 +49,17 @@ void CPtyPair::HangUp() noexcept {
     if (slave_ >= 0) ::close(slave_);
     if (master_ >= 0) ::close(master_);
     slave_ = master_ = -1;
+}
+
+}  // namespace kelvo
+
+namespace kelvo {
+
+bool CPtyPair::ReleaseIfUnused() noexcept {
+    if (slave_ < 0 || ::flock(slave_, LOCK_EX | LOCK_NB) != 0) return false;
+    ::ioctl(slave_, TIOCNXCL);
+    ::flock(slave_, LOCK_UN);
+    return true;
 }
 
 }  // namespace kelvo

@@ -21,6 +21,11 @@ public:
     // Closes both ends held here: the editor's side sees a vanished device.
     void HangUp() noexcept;
 
+    // True when no program holds the port (its lock is free). Then an exclusive mode left set by a
+    // client that died without closing the port is cleared, so the next client, also one without
+    // privileges, can open it.
+    bool ReleaseIfUnused() noexcept;
+
 private:
     int master_ = -1;
     int slave_ = -1;

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "support/bytes.h"
 
@@ -12,12 +14,36 @@ public:
     explicit FileError(const std::string& what) : std::runtime_error(what) {}
 };
 
-Bytes ReadFileBytes(const std::string& path);
+// The most a reader takes from one file, and what it calls such a file in its message.
+struct ReadLimit {
+    std::uint64_t maxBytes;
+    std::string_view kind;  // "a project file", "a download image", …
+};
 
-// Replaces `path` only once the new content is complete on disk: writes a temporary file beside
-// the real target (a symbolic link is followed), syncs it, renames it over the target keeping the
-// target's permission bits, and syncs the folder. On failure the old file is left as it was and
-// the temporary file is removed.
-void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> data);
+// Nothing this program reads comes near this; readers with a tighter bound pass their own.
+inline constexpr ReadLimit kAnyDataFile{64u << 20, "a data file"};
+
+// Reads a whole file, refusing one larger than `limit` before allocating for it; a device or a
+// pipe without a size is read only up to the limit.
+Bytes ReadFileBytes(const std::string& path, ReadLimit limit = kAnyDataFile);
+
+// How the writer makes its temporary file. Unnamed: with O_TMPFILE, falling back to a named one
+// where the filesystem has no such files; Named: always named (for tests of that path).
+enum class TemporaryKind { UnnamedWherePossible, Named };
+
+// The one safe writer. An existing target that is not a regular file (a device, a FIFO) is written
+// into directly. Otherwise `path` is replaced only once the new content is complete on disk: the
+// new bytes go to a temporary file beside the real target (a symbolic link is followed), created
+// with mode 0600 and a short name of fixed length, synced, given the old file's owner, group and
+// mode (a new file: 0666 less the umask), then renamed over the target, and the folder is synced.
+// A target without any write permission, or one the process may not write, is refused. On failure
+// the old file is left as it was and the temporary file is removed. Hard links to the old file
+// keep the old content.
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> data,
+                         TemporaryKind temporary = TemporaryKind::UnnamedWherePossible);
+
+// The temporary name a save of `target` links its new file under: fixed in length, the same for
+// every save of that target, so a later save can remove one left by a killed save.
+std::string TemporaryNameFor(const std::string& target);
 
 }  // namespace kelvo

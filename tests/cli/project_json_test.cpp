@@ -62,6 +62,13 @@ TEST(ProjectJsonTest, FaultsNameTheirJsonPath) {
         {R"({"protocol": 3, "screens": [{"number": 1}], "alarmList": {"texts": [1]}})", "alarmList.texts[0]"},
         {R"({"protocol": 3, "screens": [{"number": 1}], "currentScreenIndex": 1})", "currentScreenIndex"},
         {R"([1, 2])", ""},
+        // The limits the project file and the editor hold.
+        {R"({"protocol": 0, "screens": [{"number": 1}]})", "protocol"},
+        {R"({"protocol": 47, "screens": [{"number": 1}]})", "protocol"},
+        {R"({"protocol": 3, "screens": [{"number": 0}]})", "screens[0].number"},
+        {R"({"protocol": 3, "screens": [{"number": 1}], "panel": {"password": 10000}})", "panel.password"},
+        {R"({"protocol": 3, "screens": [{"number": 1}], "panel": {"initialScreen": 65536}})", "panel.initialScreen"},
+        {R"({"protocol": 3, "screens": [{"number": 1}], "comm": {"replyTimeout": 1.5}})", "comm.replyTimeout"},
     };
     for (const auto& c : cases) {
         try {
@@ -70,6 +77,54 @@ TEST(ProjectJsonTest, FaultsNameTheirJsonPath) {
         } catch (const JsonError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.path, 0), 0u) << e.what();
         }
+    }
+}
+
+TEST(ProjectJsonTest, LongDescriptionsKeysAndDeepNestingAreRefused) {
+    json form = json::parse(R"({"protocol": 3, "screens": [{"number": 1}]})");
+    form["screens"][0]["description"] = std::string(65535, 'd');
+    EXPECT_EQ(ProjectFromJson(form)->screens[0]->description.size(), 65535u);
+    form["screens"][0]["description"] = std::string(65536, 'd');
+    EXPECT_THROW(ProjectFromJson(form), JsonError);
+
+    // An echoed key is cut and cannot reach the terminal as a control sequence.
+    form["screens"][0]["description"] = "";
+    form[std::string("\x1b[2J") + std::string(5000, 'k')] = 1;
+    try {
+        ProjectFromJson(form);
+        ADD_FAILURE();
+    } catch (const JsonError& e) {
+        const std::string what = e.what();
+        EXPECT_EQ(what.find('\x1b'), std::string::npos);
+        EXPECT_LT(what.size(), 300u);
+    }
+
+    const auto parse = [](const std::string& text) {
+        return ParseProjectJson({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    };
+    EXPECT_NO_THROW(parse(std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']')));
+    EXPECT_THROW(parse(std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']')), JsonError);
+    EXPECT_THROW(parse(std::string(10000000, '[')), JsonError);  // refused at depth 33, never built
+    EXPECT_THROW(parse("{\"protocol\": "), JsonError);
+}
+
+// Whatever from-json accepts, to-json writes back to JSON that gives the same project bytes.
+TEST(ProjectJsonTest, AcceptedJsonComesBackThroughToJsonByteForByte) {
+    const char* cases[] = {
+        R"({"protocol": 3, "screens": [{"number": 1}], "alarmList": {"texts": ["高温"]}})",
+        R"({"protocol": 3, "screens": [{"number": 7, "elements": [{"class": "CDynamic", "texts": ["a"],
+            "valueTexts": ["1"], "values": [{"value": 1}]}]}]})",
+        R"({"protocol": 31, "screens": [{"number": 1, "elements": [{"class": "CDynamic"}]},
+            {"number": 65535, "description": "末"}], "panel": {"password": 9999}, "currentScreenIndex": 1})",
+        R"({"protocol": 45, "screens": [{"number": 2, "elements": [{"class": "CChars"}, {"class": "CRegister"},
+            {"class": "CLight"}, {"class": "CFunction"}, {"class": "CBar"}, {"class": "CTide"}]}]})",
+    };
+    for (const char* text : cases) {
+        auto first = ProjectFromJson(json::parse(text));
+        const Bytes bytes = WriteProject(*first);
+        // As the commands do it: the file, to-json of the file, from-json of that.
+        auto again = ProjectFromJson(json::parse(ProjectToJson(*ReadProject(bytes)).dump()));
+        EXPECT_EQ(testing::FirstDifference(WriteProject(*again), bytes), -1) << text;
     }
 }
 

@@ -2,7 +2,7 @@
 // fields and the checks made before a download.
 #include <gtest/gtest.h>
 
-#include "image/builtin_glyphs.h"
+#include "elements/builtin_glyphs.h"
 #include "image/image_format.h"
 #include "image/image_header.h"
 #include "image/image_messages.h"

@@ -196,6 +196,26 @@ TEST(DownloadTest, GarbageReplyIsNotAnAcknowledgement) {
     EXPECT_EQ(log.blockNumbers, (std::vector<int>{1, 2}));
 }
 
+// Frames stay as they are, but only an acknowledged closing frame makes a successful download.
+TEST(DownloadTest, AnUnconfirmedClosingFrameIsItsOwnFailure) {
+    // 40 bytes: frames 1 and 2 carry the image, frame 3 closes.
+    const PanelOptions cases[] = {{.silentFrame = 3}, {.garbageFrame = 3}, {.hangupAfter = 2}};
+    for (const PanelOptions& options : cases) {
+        PanelHarness panel(options);
+        NotificationLog log;
+        const Outcome o = Download(Pattern(40), panel.path(), log, QuickTimings(10ms));
+        panel.Stop();
+        EXPECT_EQ(o.code, kResultEndNotConfirmed);
+        EXPECT_EQ(o.done, 40u);
+        EXPECT_EQ(log.results, std::vector<int>{kResultEndNotConfirmed});
+        EXPECT_EQ(log.finished, std::vector<int>{kResultEndNotConfirmed});
+        EXPECT_TRUE(log.messages.empty());  // no "下载完成"
+        EXPECT_EQ(ResultMessage(kResultEndNotConfirmed), "数据已发送，但面板未确认下载结束！");
+        EXPECT_EQ(panel.Frames().back(), BuildClosingFrame());
+        EXPECT_TRUE(panel.Images().empty());
+    }
+}
+
 TEST(DownloadTest, HangUpIsAnExecutionError) {
     PanelHarness panel(PanelOptions{.hangupAfter = 1});
     NotificationLog log;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fixtures/program_run.h"
 #include "serial/cancel_token.h"
 #include "serial/download_worker.h"
 #include "support/file_io.h"
@@ -44,6 +45,24 @@ TEST(PanelProgramTest, OneDownloadIsWrittenToTheOutputFile) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(ReadFileBytes(out), PadImage(image));
     std::filesystem::remove(out);
+}
+
+// The program's fault on the closing frame: every block taken, the end never confirmed.
+TEST(PanelProgramTest, ASilentClosingFrameIsNoSuccess) {
+    const std::string program = KELVO_BINARY_DIR "/bin/kelvo-panel";
+    if (!std::filesystem::exists(program)) GTEST_SKIP() << "kelvo-panel is not built in this configuration";
+    test::RunningProgram panel({program, "--silent-frame", "2"});
+    const auto port = panel.ReadLine();
+    ASSERT_TRUE(port.has_value());
+    CancelToken cancel;
+    DownloadProgress progress;
+    LinkTimings timings;
+    timings.timeouts = {50, 0, 50, 0, 1000};
+    timings.retryPause = std::chrono::milliseconds(10);
+    EXPECT_EQ(RunDownload(Bytes(20, 0x11), *port, progress, {}, cancel, timings), kResultEndNotConfirmed);
+    EXPECT_EQ(progress.done, 20u);
+    panel.Signal(SIGTERM);
+    EXPECT_EQ(panel.Wait().exitCode, 0);
 }
 
 }  // namespace

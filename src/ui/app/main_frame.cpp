@@ -65,7 +65,11 @@ CMainFrame::CMainFrame(FrameServices services, QWidget* parent)
     resize(1000, 560);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The undo stack announces its clean state once more as it goes; the frame is half gone then.
+    disconnect(&doc_->undoStack(), nullptr, this, nullptr);
+    disconnect(doc_, nullptr, this, nullptr);
+}
 
 QAction* CMainFrame::action(CommandId id) const {
     const auto found = actions_.find(id);
@@ -139,7 +143,14 @@ void CMainFrame::CreateRecentFileActions(QMenu* menu) {
         act->setVisible(false);
         act->setStatusTip(QStringLiteral("打开此工程文档"));
         connect(act, &QAction::triggered, this, [this, i] {
-            if (i < recent_.entries().size()) OpenFile(recent_.entries()[i]);
+            if (i >= recent_.entries().size()) return;
+            const std::string path = recent_.entries()[i];
+            std::error_code ec;
+            // An entry whose file is gone leaves the list.
+            if (!OpenFile(path) && !std::filesystem::exists(path, ec)) {
+                recent_.Remove(path);
+                UpdateRecentFileActions();
+            }
         });
         recentActions_.push_back(act);
     }

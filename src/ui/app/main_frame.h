@@ -9,6 +9,7 @@
 #include "app/recent_files.h"
 
 class QLabel;
+class QMimeData;
 class QSettings;
 class QToolBar;
 
@@ -60,6 +61,8 @@ public:
     void OpenProject();
     // Opens a recent, dropped or command-line file as it is (no ".evp" rename).
     bool OpenFile(const std::string& path);
+    // A file dropped on the window opens like a recent file; true when the data named one.
+    bool OpenDropped(const QMimeData& data);
     bool Save();
     bool SaveAs();
     void ChoosePlc();

@@ -129,7 +129,6 @@ void CMainFrame::CheckProtocolAfterOpen() {
         return;
     }
     currentProtocol_ = static_cast<std::uint8_t>(protocol);
-    paneProtocol_ = -1;
     UpdateProtocolPane();
 }
 
@@ -192,10 +191,14 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.first().isLocalFile()) return;
-    event->acceptProposedAction();
+    if (OpenDropped(*event->mimeData())) event->acceptProposedAction();
+}
+
+bool CMainFrame::OpenDropped(const QMimeData& data) {
+    const QList<QUrl> urls = data.urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) return false;
     OpenFile(urls.first().toLocalFile().toStdString());
+    return true;
 }
 
 }  // namespace kelvo::ui

@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
@@ -51,6 +53,24 @@ private slots:
         for (const auto& [model, text] : models) {
             h.frame->ShowModelMessage(model);
             QCOMPARE(h.frame->protocolPane().text(), QString::fromUtf8(text));
+        }
+    }
+
+    // The window and each menu as pictures in the build folder, for a person to look at.
+    void picturesForAPerson() {
+        FrameHarness h;
+        QVERIFY(h.frame->OpenFile(h.WriteProjectFile("pictures.wsw", 3, 3)));
+        h.frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
+        const QString dir = QStringLiteral(KELVO_BINARY_DIR "/ui-pictures");
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(h.frame->grab().save(dir + "/main_frame.png"));
+        int n = 0;
+        for (QAction* item : h.frame->menuBar()->actions()) {
+            QMenu* menu = item->menu();
+            menu->popup(h.frame->mapToGlobal(QPoint(0, 0)));
+            QVERIFY(menu->grab().save(dir + QStringLiteral("/menu_%1.png").arg(++n)));
+            menu->hide();
         }
     }
 

@@ -1,4 +1,6 @@
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 
 #include "frame_harness.h"
 
@@ -71,6 +73,16 @@ private slots:
         QVERIFY(h.prompter.Texts().empty());
         QCOMPARE(h.frame->protocolPane().text(), QString::fromStdString(ProtocolCatalogue::StatusText(3, 103)));
         QVERIFY(h.frame->windowTitle().startsWith(QStringLiteral("p3.wsw[*] - Kelvo画面设置工具")));
+    }
+
+    void droppedFileOpensAsItIs() {
+        FrameHarness h;
+        const std::string path = h.WriteProjectFile("dropped.evp", 3, 3);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        QVERIFY(h.frame->OpenDropped(data));
+        QCOMPARE(h.doc().path(), path);
+        QCOMPARE(h.project().screens.size(), 3u);
     }
 
     void recentFilesNewestFirstAtMostFourAndKept() {

@@ -3,9 +3,12 @@
 #include <cstdint>
 
 #include "elements/glyph_font.h"
-#include "image/image_format.h"
 
 namespace kelvo {
+
+// The panel's built-in glyphs: four lamps and 21 key symbols (the 20 keys, then the pointing hand).
+inline constexpr std::size_t kLampGlyphCount = 4;
+inline constexpr std::size_t kKeyGlyphCount = 21;
 
 // The four lamp glyphs that lead the glyph area of an image with indicator lights: round
 // outline, round filled, square outline, square filled (panel column format).

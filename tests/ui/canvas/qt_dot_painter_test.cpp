@@ -1,0 +1,168 @@
+#include "ui/canvas/qt_dot_painter.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "elements/bar.h"
+#include "elements/chars.h"
+#include "elements/dynamic.h"
+#include "elements/function_key.h"
+#include "elements/light.h"
+#include "elements/picture.h"
+#include "elements/register.h"
+#include "elements/tide.h"
+#include "fixtures/raster_painter.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int kProtocol = 46;
+const QColor kBackground(196, 208, 190);
+
+std::optional<Bytes> ReadFont(const char* name) {
+    std::ifstream in(std::string(KELVO_BINARY_DIR) + "/bin/" + name, std::ios::binary);
+    if (!in) return std::nullopt;
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// Adds an element at (x, y) dots after `set` has given it its fields.
+template <class T, class Set>
+void Add(std::vector<std::unique_ptr<CBase>>& all, std::unique_ptr<T> e, int x, int y, Set set) {
+    set(*e);
+    e->x = x;
+    e->y = y;
+    e->Place(DotsToPixels(x), DotsToPixels(y));
+    all.push_back(std::move(e));
+}
+
+MonoBitmap Ring(int size) {
+    MonoBitmap image{size, size, Bytes(MonoStride(size) * static_cast<std::size_t>(size), 0)};
+    const int c = size / 2;
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            const int d2 = (row - c) * (row - c) + (column - c) * (column - c);
+            if (d2 < 64 || d2 > 121) continue;
+            image.bits[static_cast<std::size_t>(size - 1 - row) * MonoStride(size) +
+                       static_cast<std::size_t>(column / 8)] |= static_cast<std::uint8_t>(0x80u >> (column % 8));
+        }
+    }
+    return image;
+}
+
+// One screen with every kind, in the states that look different.
+std::vector<std::unique_ptr<CBase>> EveryKind() {
+    std::vector<std::unique_ptr<CBase>> all;
+    const auto keep = [](auto&) {};
+    Add(all, std::make_unique<CChars>(kProtocol, Point{}, std::string(CChars::kNewText)), 0, 0, keep);
+    Add(all, std::make_unique<CChars>(kProtocol, Point{}, "Ab"), 0, 20, [](CChars& e) {
+        e.doubleSize = 1;
+        e.inverse = 1;
+    });
+    Add(all, std::make_unique<CRegister>(kProtocol), 52, 0, [](CRegister& e) {
+        e.decimals = 2;
+        e.signedValue = 1;
+    });
+    Add(all, std::make_unique<CDynamic>(kProtocol), 112, 0, [](CDynamic& e) {
+        e.texts.assign(64, "");
+        e.texts[0] =
+            "\xB6\xAF\xCC\xAC"
+            "abc";  // "动态abc"
+    });
+    for (int i = 0; i < 4; ++i) {
+        Add(all, std::make_unique<CLight>(kProtocol), 36 + 18 * (i % 2), 20 + 18 * (i / 2), [i](CLight& e) {
+            e.symbol = static_cast<std::uint8_t>(i / 2);
+            e.inverse = static_cast<std::uint8_t>(i % 2);
+        });
+    }
+    Add(all, std::make_unique<CFunction>(kProtocol), 74, 20, [](CFunction& e) {
+        e.symbol = 6;
+        e.hand = 1;
+    });
+    Add(all, std::make_unique<CFunction>(kProtocol), 108, 20, [](CFunction& e) {
+        e.symbol = 8;
+        e.inverse = 1;
+    });
+    Add(all, std::make_unique<CFunction>(kProtocol), 126, 20, [](CFunction& e) { e.invisible = 1; });
+    Add(all, std::make_unique<CDoVuzaPic>(kProtocol, Point{}, Ring(24)), 146, 18, keep);
+    Add(all, std::make_unique<CBar>(kProtocol), 174, 18, [](CBar& e) { e.height = 44; });
+    Add(all, std::make_unique<CBar>(kProtocol), 74, 44, [](CBar& e) {
+        e.direction = CBar::kRight;
+        e.width = 40;
+        e.height = 16;
+    });
+    Add(all, std::make_unique<CTide>(kProtocol), 120, 44, [](CTide& e) {
+        e.width = 50;
+        e.height = 20;
+    });
+    return all;
+}
+
+// The dot whose cell holds the centre of pixel `p` (p >= 0).
+int DotOf(int p) { return (4 * p + 2) / 9; }
+
+}  // namespace
+}  // namespace kelvo
+
+using namespace kelvo;
+
+class QtDotPainterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fourDotsTakeNinePixels() {
+        const int edges[] = {0, 2, 4, 7, 9, 11, 13, 16, 18};
+        for (int dot = 0; dot < 9; ++dot) QCOMPARE(QtDotPainter::PixelEdge(dot), edges[dot]);
+        QCOMPARE(QtDotPainter::PixelEdge(192), 432);
+        QCOMPARE(QtDotPainter::PixelEdge(64), 144);
+        QCOMPARE(QtDotPainter::PixelEdge(-4), -9);
+    }
+
+    // Every pixel of the canvas shows the colour of the dot its centre lies in, as the raster
+    // painter has it; the picture is left under the build folder for a person to look at.
+    void showsTheRasterDotsAtTwoAndAQuarterPixels() {
+        const auto doubleByte = ReadFont("QeRovakCh.dll");
+        const auto singleByte = ReadFont("QeRovakEn.dll");
+        DrawContext ctx;
+        if (doubleByte) ctx.doubleByteFont = std::span<const std::uint8_t>(*doubleByte);
+        if (singleByte) ctx.singleByteFont = std::span<const std::uint8_t>(*singleByte);
+        const auto elements = EveryKind();
+
+        QImage image(432, 144, QImage::Format_RGB32);
+        image.fill(kBackground);
+        RasterPainter raster({0, 0, 192, 64});
+        {
+            QPainter qp(&image);
+            QtDotPainter dots(qp);
+            for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+                (*it)->Draw(dots, ctx);
+                (*it)->Draw(raster, ctx);
+            }
+        }
+        QCOMPARE(raster.StrayDots(), 0);
+
+        int mismatches = 0;
+        for (int py = 0; py < image.height(); ++py) {
+            for (int px = 0; px < image.width(); ++px) {
+                const Color dot = raster.At(DotOf(px), DotOf(py));
+                const QColor expected = dot == RasterPainter::kUnpainted ? kBackground : QColor(dot.r, dot.g, dot.b);
+                if (image.pixelColor(px, py) != expected) ++mismatches;
+            }
+        }
+        QCOMPARE(mismatches, 0);
+
+        QDir().mkpath(KELVO_BINARY_DIR "/pictures");
+        const QString path = KELVO_BINARY_DIR "/pictures/qt_dot_painter.png";
+        QVERIFY(image.scaled(image.size() * 2).save(path));
+        qInfo("every element kind drawn: %s", qPrintable(path));
+    }
+};
+
+QTEST_MAIN(QtDotPainterTest)
+#include "qt_dot_painter_test.moc"
