@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-using kelvo::NumValidity;
+namespace kelvo::ui {
 
 CNumEdit::CNumEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &CNumEdit::OnTextChanged);
@@ -71,7 +71,7 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
     if (character && typed == QLatin1String(" ")) return;
     // A keystroke that finds a text the box cannot keep brings back the last valid value,
     // selected, and is itself dropped, so that the next keystroke replaces the whole text.
-    if (character && !kelvo::KeepsTypedText(Validate())) {
+    if (character && !KeepsTypedText(Validate())) {
         RestoreLastValid();
         return;
     }
@@ -86,7 +86,7 @@ void CNumEdit::OnTextChanged() {
         lastValid_ = GetValue();
         rules_.WriteBound(lastValid_);
         emit ValueEdited(lastValid_);
-    } else if (!kelvo::KeepsTypedText(validity)) {
+    } else if (!KeepsTypedText(validity)) {
         selectAll();
     }
 }
@@ -97,3 +97,5 @@ void CNumEdit::focusOutEvent(QFocusEvent* event) {
     if (hasValue_ && Validate() != NumValidity::Valid) ShowValue(lastValid_);
     QLineEdit::focusOutEvent(event);
 }
+
+}  // namespace kelvo::ui

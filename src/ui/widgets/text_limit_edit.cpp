@@ -5,9 +5,11 @@
 
 #include "support/gbk.h"
 
+namespace kelvo::ui {
+
 namespace {
 
-QString ShownText(const std::string& gbk) { return QString::fromStdString(kelvo::GbkToUtf8(gbk)); }
+QString ShownText(const std::string& gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
 
 }  // namespace
 
@@ -16,7 +18,7 @@ CTextLimitEdit::CTextLimitEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void CTextLimitEdit::BindText(std::string* gbk, std::size_t maxBytes) {
-    limit_ = kelvo::TextLimit(maxBytes);
+    limit_ = TextLimit(maxBytes);
     bound_ = nullptr;
     settling_ = true;
     setText(gbk ? ShownText(*gbk) : QString());
@@ -68,3 +70,5 @@ void CTextLimitEdit::focusOutEvent(QFocusEvent* event) {
     changed_ = false;
     QLineEdit::focusOutEvent(event);
 }
+
+}  // namespace kelvo::ui

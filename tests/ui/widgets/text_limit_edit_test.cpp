@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QTest>
 
+using namespace kelvo::ui;
+
 // The length-limited text box counts GBK bytes and keeps its string current.
 class TextLimitEditTest : public QObject {
     Q_OBJECT

@@ -1,0 +1,15 @@
+#include "ui/dialogs/dialog_plc_selector.h"
+
+#include "image/driver_selection.h"
+#include "ui/dialogs/plc_selection_dialog.h"
+
+namespace kelvo::ui {
+
+std::optional<PlcChoice> DialogPlcSelector::Choose(const PlcChoice& current) {
+    CPlcSelectionDialog dialog(current, drivers_, prompter_, parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    drivers_ = dialog.drivers();
+    return dialog.choice();
+}
+
+}  // namespace kelvo::ui
