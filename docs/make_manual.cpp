@@ -1,7 +1,7 @@
 // Turns the manual from Markdown into the PDF installed beside the program, and optionally into
 // one PNG per page for a person to look at.
 //
-//   make_manual <manual.md> <out.pdf> --font <file> [--images <dir>] [--preview <dir>]
+//   make_manual <manual.md> <out.pdf> --font <file> [--images <dir>]... [--preview <dir>]
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -94,13 +94,14 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument(QStringLiteral("manual"), QStringLiteral("the manual in Markdown"));
     parser.addPositionalArgument(QStringLiteral("pdf"), QStringLiteral("the PDF to write"));
     parser.addOption({QStringLiteral("font"), QStringLiteral("a font file with CJK glyphs"), QStringLiteral("file")});
-    parser.addOption({QStringLiteral("images"), QStringLiteral("folder of the pictures"), QStringLiteral("dir")});
+    parser.addOption(
+        {QStringLiteral("images"), QStringLiteral("a folder of pictures (repeatable)"), QStringLiteral("dir")});
     parser.addOption({QStringLiteral("preview"), QStringLiteral("write page PNGs here"), QStringLiteral("dir")});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     if (args.size() != 2 || !parser.isSet(QStringLiteral("font"))) {
         return Fail(
-            QStringLiteral("usage: make_manual <manual.md> <out.pdf> --font <file> [--images <dir>] "
+            QStringLiteral("usage: make_manual <manual.md> <out.pdf> --font <file> [--images <dir>]... "
                            "[--preview <dir>]"));
     }
 
@@ -112,9 +113,9 @@ int main(int argc, char** argv) {
     QString markdown, error;
     if (!ReadMarkdown(args[0], markdown, error)) return Fail(error);
 
-    const QDir images(parser.isSet(QStringLiteral("images"))
-                          ? parser.value(QStringLiteral("images"))
-                          : QFileInfo(args[0]).dir().filePath(QStringLiteral("images")));
+    QList<QDir> images;
+    for (const QString& dir : parser.values(QStringLiteral("images"))) images.append(QDir(dir));
+    if (images.isEmpty()) images.append(QDir(QFileInfo(args[0]).dir().filePath(QStringLiteral("images"))));
     ManualDocument document(markdown, images, QFont(families.first(), 10));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

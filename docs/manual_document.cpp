@@ -16,17 +16,20 @@ constexpr qreal kMillimetresPerInch = 25.4;
 
 }  // namespace
 
-ManualDocument::ManualDocument(const QString& markdown, const QDir& imageDir, const QFont& font) : imageDir_(imageDir) {
+ManualDocument::ManualDocument(const QString& markdown, const QList<QDir>& imageDirs, const QFont& font)
+    : imageDirs_(imageDirs) {
     setDefaultFont(font);
     setMarkdown(markdown);
 }
 
 QVariant ManualDocument::loadResource(int type, const QUrl& name) {
     if (type != QTextDocument::ImageResource) return QTextDocument::loadResource(type, name);
-    // Only files of the image folder: a name cannot reach out of it.
+    // Only files of the image folders: a name cannot reach out of them.
     const QString file = QFileInfo(name.path()).fileName();
     QImage image;
-    if (!file.isEmpty() && image.load(imageDir_.filePath(file))) return image;
+    for (const QDir& dir : imageDirs_) {
+        if (!file.isEmpty() && image.load(dir.filePath(file))) return image;
+    }
     if (!missing_.contains(name.path())) missing_.append(name.path());
     return Placeholder(name.path());
 }

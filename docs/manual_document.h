@@ -10,9 +10,9 @@
 
 class ManualDocument : public QTextDocument {
 public:
-    // `imageDir` holds the pictures the Markdown names; a missing one is drawn as a marked
-    // placeholder so that the page keeps its place for it.
-    ManualDocument(const QString& markdown, const QDir& imageDir, const QFont& font);
+    // `imageDirs` hold the pictures the Markdown names, searched in order; a missing one is drawn
+    // as a marked placeholder so that the page keeps its place for it.
+    ManualDocument(const QString& markdown, const QList<QDir>& imageDirs, const QFont& font);
 
     // Lays the text out for whole sheets of `device` (a device without margins of its own), with
     // margins in millimetres.
@@ -31,7 +31,7 @@ private:
     void FitImagesToPage();
     QImage Placeholder(const QString& name) const;
 
-    QDir imageDir_;
+    QList<QDir> imageDirs_;
     QStringList missing_;
     qreal contentWidth_ = 0;  // in layout units
     qreal marginOnDevice_ = 0;

@@ -5,13 +5,18 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "cli/cli_support.h"
+#include "cli/project_json.h"
 #include "fixtures/program_run.h"
 #include "fixtures/temp_dir.h"
+#include "project/old_import.h"
+#include "project/project_file.h"
 
 namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
+using cli::kImageFileLimit;
 using test::kProgramDir;
 using test::ProgramOptions;
 using test::ProgramResult;
@@ -96,23 +101,30 @@ TEST_F(CliProgram, DashWritesTheBytesToStandardOutput) {
     EXPECT_FALSE(fs::exists(dir / "-"));
 }
 
-// An endless device and files larger than their kind can be are refused at the bound, before
-// memory runs out; the message is one line.
+// An endless device and files larger than their kind can be are refused at the kind's bound,
+// before memory runs out; the message is one line.
 TEST_F(CliProgram, InputsWithoutEndOrTooLargeAreRefusedWithinASmallMemoryBound) {
-    dir.Write("large.bin", Bytes(40000, 0));
-    const std::vector<std::vector<std::string>> commands = {
-        {"inspect", "/dev/zero"},
-        {"info", "/dev/zero"},
-        {"from-json", "/dev/zero", "-o", Path("x.wsw")},
-        {"import-old", "/dev/zero", "-o", Path("x.wsw")},
-        {"compile", "/dev/zero", "-o", Path("x.bin")},
-        {"inspect", Path("large.bin")},
+    dir.Write("large.bin", Bytes(kImageFileLimit.maxBytes + 1, 0));
+    struct Case {
+        std::vector<std::string> command;
+        ReadLimit limit;
     };
-    for (const auto& command : commands) {
-        const ProgramResult r = Cli(command);
-        EXPECT_TRUE(OneLineFailure(r)) << command[0] << " " << command[1];
-        EXPECT_NE(r.err.find("is larger than"), std::string::npos) << r.err;
-        EXPECT_LT(r.maxRssKiB, 128 * 1024) << command[0] << " " << command[1];
+    const Case cases[] = {
+        {{"inspect", "/dev/zero"}, kImageFileLimit},
+        {{"inspect", Path("large.bin")}, kImageFileLimit},
+        {{"info", "/dev/zero"}, kProjectFileLimit},
+        {{"compile", "/dev/zero", "-o", Path("x.bin")}, kProjectFileLimit},
+        {{"import-old", "/dev/zero", "-o", Path("x.wsw")}, kOldProjectLimit},
+        {{"from-json", "/dev/zero", "-o", Path("x.wsw")}, kJsonFileLimit},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult r = Cli(c.command);
+        EXPECT_TRUE(OneLineFailure(r)) << c.command[0] << " " << c.command[1];
+        EXPECT_NE(r.err.find("is larger than " + std::string(c.limit.kind)), std::string::npos) << r.err;
+        // What was read, a growing buffer's spare room, and the program itself (under a sanitizer
+        // too): a few times the kind's bound, never what the input offered.
+        const long boundKiB = static_cast<long>(3 * c.limit.maxBytes / 1024) + 128 * 1024;
+        EXPECT_LT(r.maxRssKiB, boundKiB) << c.command[0] << " " << c.command[1];
     }
     EXPECT_FALSE(fs::exists(dir / "x.wsw"));
     EXPECT_FALSE(fs::exists(dir / "x.bin"));

@@ -43,12 +43,12 @@ private:
 // Confirms the current settings, or what the test set; cancels when `cancel` is set.
 class FakePlc : public ui::PlcSelector {
 public:
-    std::optional<ui::PlcChoice> Choose(const ui::PlcChoice& current) override {
+    std::optional<PlcChoice> Choose(const PlcChoice& current) override {
         ++calls;
         if (cancel) return std::nullopt;
         return answer.value_or(current);
     }
-    std::optional<ui::PlcChoice> answer;
+    std::optional<PlcChoice> answer;
     bool cancel = false;
     int calls = 0;
 };
@@ -87,7 +87,7 @@ struct FrameHarness {
     }
     // A change through the undo stack, so that the document is modified.
     void MakeModified() {
-        ui::PlcChoice choice{project().protocol, project().comm};
+        PlcChoice choice{project().protocol, project().comm};
         choice.comm.baudIndex = static_cast<std::uint8_t>(choice.comm.baudIndex == 1 ? 2 : 1);
         plc.answer = choice;
         frame->ChoosePlc();

@@ -6,12 +6,12 @@ namespace kelvo::ui {
 namespace {
 
 constexpr int Id(CommandId id) { return static_cast<int>(id); }
-constexpr int kSep = MenuSpec::kSeparator;
+constexpr int kSep = MenuEntry::kSeparator;
 
 }  // namespace
 
-const std::vector<CommandSpec>& CommandSpecs() {
-    static const std::vector<CommandSpec> specs = {
+const std::vector<CommandEntry>& CommandEntries() {
+    static const std::vector<CommandEntry> entries = {
         {CommandId::NewProject, "新建工程(&N)", "创建新工程文档"},
         {CommandId::FileNew, "新建", "创建新工程文档", "Ctrl+N"},
         {CommandId::Open, "打开工程(&O)...", "打开一个现有工程文档", "Ctrl+O"},
@@ -47,25 +47,25 @@ const std::vector<CommandSpec>& CommandSpecs() {
         {CommandId::Undo, "撤销(&U)", "撤销上一步操作", "Ctrl+Z; Alt+Backspace"},
         {CommandId::Redo, "重做(&R)", "重做撤销的操作", "Ctrl+Y; Ctrl+Shift+Z"},
     };
-    return specs;
+    return entries;
 }
 
-const CommandSpec& SpecOf(CommandId id) {
-    for (const auto& spec : CommandSpecs()) {
-        if (spec.id == id) return spec;
+const CommandEntry& EntryOf(CommandId id) {
+    for (const auto& entry : CommandEntries()) {
+        if (entry.id == id) return entry;
     }
     throw std::logic_error("command without a table entry");
 }
 
-const std::vector<MenuSpec>& MenuSpecs() {
-    static const std::vector<MenuSpec> menus = {
+const std::vector<MenuEntry>& MenuEntries() {
+    static const std::vector<MenuEntry> menus = {
         {"文件(&F)",
          {Id(CommandId::NewProject), Id(CommandId::Open), Id(CommandId::Save), Id(CommandId::SaveAs), kSep,
           Id(CommandId::ImportOld), kSep, Id(CommandId::PlcSelection), Id(CommandId::ComPort), Id(CommandId::Download),
-          kSep, MenuSpec::kRecentFiles, kSep, Id(CommandId::Exit)}},
+          kSep, MenuEntry::kRecentFiles, kSep, Id(CommandId::Exit)}},
         {"编辑(&E)",
-         {Id(CommandId::Undo), Id(CommandId::Redo), kSep, MenuSpec::kCutItem, Id(CommandId::Copy), Id(CommandId::Paste),
-          Id(CommandId::DeleteElement)}},
+         {Id(CommandId::Undo), Id(CommandId::Redo), kSep, MenuEntry::kCutItem, Id(CommandId::Copy),
+          Id(CommandId::Paste), Id(CommandId::DeleteElement)}},
         {"查看(&V)", {Id(CommandId::ViewToolbar), Id(CommandId::ViewStatusBar)}},
         {"工具(&T)",
          {Id(CommandId::NewScreen), Id(CommandId::CopyScreen), Id(CommandId::DeleteScreen), kSep,
@@ -79,8 +79,8 @@ const std::vector<MenuSpec>& MenuSpecs() {
     return menus;
 }
 
-const MenuSpec& FunctionMenuSpec() {
-    static const MenuSpec menu = {"功能", {Id(CommandId::DeleteScreen), Id(CommandId::CopyScreen)}};
+const MenuEntry& FunctionMenuEntry() {
+    static const MenuEntry menu = {"功能", {Id(CommandId::DeleteScreen), Id(CommandId::CopyScreen)}};
     return menu;
 }
 

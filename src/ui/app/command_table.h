@@ -7,7 +7,7 @@ namespace kelvo::ui {
 
 // One command as menus, toolbar and status bar show it. Texts are UTF-8; `keys` lists the
 // accelerators in QKeySequence's portable form, separated by "; ".
-struct CommandSpec {
+struct CommandEntry {
     CommandId id;
     const char* text;
     const char* prompt;
@@ -16,7 +16,7 @@ struct CommandSpec {
 
 // A menu of the menu bar: command ids in order; kSeparator draws a line, kRecentFiles marks
 // where the recent-file entries go.
-struct MenuSpec {
+struct MenuEntry {
     static constexpr int kSeparator = 0;
     static constexpr int kRecentFiles = -1;
     // The delete-element command once more, under the text kCutMenuText.
@@ -25,11 +25,11 @@ struct MenuSpec {
     std::vector<int> items;
 };
 
-const std::vector<CommandSpec>& CommandSpecs();
-const CommandSpec& SpecOf(CommandId id);
-const std::vector<MenuSpec>& MenuSpecs();
+const std::vector<CommandEntry>& CommandEntries();
+const CommandEntry& EntryOf(CommandId id);
+const std::vector<MenuEntry>& MenuEntries();
 // The small menu "功能".
-const MenuSpec& FunctionMenuSpec();
+const MenuEntry& FunctionMenuEntry();
 // Toolbar buttons in order; kSeparator between groups.
 const std::vector<int>& ToolbarOrder();
 // The second menu item of the delete-element command.

@@ -75,7 +75,7 @@ int RunEditor(int argc, char* argv[]) {
     DriverSelection drivers(DataFiles(program, writable));
     QtPrompter prompter;
     ProjectFileDialogs dialogs(nullptr);
-    KeepCurrentPlcSelector plc;
+    DialogPlcSelector plc(drivers, prompter);
     QSettings settings;
 
     std::unique_ptr<CSplashScreen> splash;
@@ -86,6 +86,7 @@ int RunEditor(int argc, char* argv[]) {
     CMainFrame frame({prompter, dialogs, plc, drivers, settings, program, writable});
     prompter.setParent(&frame);
     dialogs.setParent(&frame);
+    plc.setParent(&frame);
     if (options.quitAfterFirstPaint) new FirstPaintQuit(&frame);
     CentreOnScreen(frame);
     frame.show();

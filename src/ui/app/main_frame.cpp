@@ -22,9 +22,9 @@ const QString kIdleText = QStringLiteral("就绪");
 const QString kNoProtocol = QStringLiteral("无协议");
 const QString kRecentKey = QStringLiteral("Recent File List/files");
 
-QList<QKeySequence> KeysOf(const CommandSpec& spec) {
+QList<QKeySequence> KeysOf(const CommandEntry& entry) {
     QList<QKeySequence> keys;
-    for (const QString& key : QString::fromUtf8(spec.keys).split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+    for (const QString& key : QString::fromUtf8(entry.keys).split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
         keys.append(QKeySequence(key, QKeySequence::PortableText));
     }
     return keys;
@@ -83,33 +83,33 @@ const std::vector<QAction*>& CMainFrame::actions(CommandId id) const {
 }
 
 QAction* CMainFrame::AddAction(CommandId id, const char* text) {
-    const CommandSpec& spec = SpecOf(id);
-    auto* act = new QAction(QString::fromUtf8(text ? text : spec.text), this);
-    act->setStatusTip(QString::fromUtf8(spec.prompt));
-    act->setToolTip(ToolTipOf(QString::fromUtf8(spec.text)));
+    const CommandEntry& entry = EntryOf(id);
+    auto* act = new QAction(QString::fromUtf8(text ? text : entry.text), this);
+    act->setStatusTip(QString::fromUtf8(entry.prompt));
+    act->setToolTip(ToolTipOf(QString::fromUtf8(entry.text)));
     act->setIcon(CommandIcon(id));
     // Only the first action of a command carries its accelerators.
-    if (actions_[id].empty()) act->setShortcuts(KeysOf(spec));
+    if (actions_[id].empty()) act->setShortcuts(KeysOf(entry));
     act->setCheckable(InsertKindOf(id).has_value() || id == CommandId::ViewToolbar || id == CommandId::ViewStatusBar);
     actions_[id].push_back(act);
     return act;
 }
 
 void CMainFrame::CreateActions() {
-    for (const CommandSpec& spec : CommandSpecs()) {
-        if (spec.id == CommandId::Undo || spec.id == CommandId::Redo) continue;
-        AddAction(spec.id);
+    for (const CommandEntry& entry : CommandEntries()) {
+        if (entry.id == CommandId::Undo || entry.id == CommandId::Redo) continue;
+        AddAction(entry.id);
     }
     AddAction(CommandId::DeleteElement, kCutMenuText);
     AddAction(CommandId::ScreenProperties);  // the toolbar shows this command twice
 
     QUndoStack& stack = doc_->undoStack();
     for (CommandId id : {CommandId::Undo, CommandId::Redo}) {
-        const CommandSpec& spec = SpecOf(id);
-        QAction* act = id == CommandId::Undo ? stack.createUndoAction(this, QString::fromUtf8(spec.text))
-                                             : stack.createRedoAction(this, QString::fromUtf8(spec.text));
-        act->setShortcuts(KeysOf(spec));
-        act->setStatusTip(QString::fromUtf8(spec.prompt));
+        const CommandEntry& entry = EntryOf(id);
+        QAction* act = id == CommandId::Undo ? stack.createUndoAction(this, QString::fromUtf8(entry.text))
+                                             : stack.createRedoAction(this, QString::fromUtf8(entry.text));
+        act->setShortcuts(KeysOf(entry));
+        act->setStatusTip(QString::fromUtf8(entry.prompt));
         actions_[id].push_back(act);
     }
     // Accelerators without a menu item still need a home on the window.
@@ -118,23 +118,23 @@ void CMainFrame::CreateActions() {
 }
 
 void CMainFrame::CreateMenus() {
-    const auto fill = [this](QMenu* menu, const MenuSpec& spec) {
-        for (int item : spec.items) {
-            if (item == MenuSpec::kSeparator) {
+    const auto fill = [this](QMenu* menu, const MenuEntry& entry) {
+        for (int item : entry.items) {
+            if (item == MenuEntry::kSeparator) {
                 menu->addSeparator();
-            } else if (item == MenuSpec::kRecentFiles) {
+            } else if (item == MenuEntry::kRecentFiles) {
                 CreateRecentFileActions(menu);
-            } else if (item == MenuSpec::kCutItem) {
+            } else if (item == MenuEntry::kCutItem) {
                 menu->addAction(actions(CommandId::DeleteElement).back());
             } else {
                 menu->addAction(action(static_cast<CommandId>(item)));
             }
         }
     };
-    for (const MenuSpec& spec : MenuSpecs()) fill(menuBar()->addMenu(QString::fromUtf8(spec.title)), spec);
-    auto* functions = new QMenu(QString::fromUtf8(FunctionMenuSpec().title), this);
+    for (const MenuEntry& entry : MenuEntries()) fill(menuBar()->addMenu(QString::fromUtf8(entry.title)), entry);
+    auto* functions = new QMenu(QString::fromUtf8(FunctionMenuEntry().title), this);
     functions->setObjectName(QStringLiteral("functionMenu"));
-    fill(functions, FunctionMenuSpec());
+    fill(functions, FunctionMenuEntry());
 }
 
 void CMainFrame::CreateRecentFileActions(QMenu* menu) {
@@ -162,7 +162,7 @@ void CMainFrame::CreateToolBar() {
     toolBar_->setIconSize(QSize(16, 16));
     std::map<CommandId, std::size_t> used;
     for (int item : ToolbarOrder()) {
-        if (item == MenuSpec::kSeparator) {
+        if (item == MenuEntry::kSeparator) {
             toolBar_->addSeparator();
             continue;
         }

@@ -24,7 +24,11 @@ class CDorvaDoc;
 class CDorvaView;
 class FileChooser;
 class PlcSelector;
+}  // namespace kelvo::ui
+
 struct PlcChoice;
+
+namespace kelvo::ui {
 
 // What the frame works with; the program passes the real ones, tests pass fakes.
 struct FrameServices {

@@ -1,16 +1,16 @@
 #pragma once
-#include <cstdint>
 #include <optional>
 
-#include "project/project.h"
+#include "ui/dialogs/plc_choice.h"
+
+class QWidget;
+
+namespace kelvo {
+class DriverSelection;
+class Prompter;
+}  // namespace kelvo
 
 namespace kelvo::ui {
-
-// What the PLC selection dialog hands back: the protocol and the line settings for it.
-struct PlcChoice {
-    std::uint8_t protocol = 0;
-    CommSettings comm;
-};
 
 // Shows the PLC selection over a copy of the settings; nullopt when the user cancels.
 class PlcSelector {
@@ -19,10 +19,19 @@ public:
     virtual std::optional<PlcChoice> Choose(const PlcChoice& current) = 0;
 };
 
-// Stands in until the dialog is wired: confirms the current settings as they are.
-class KeepCurrentPlcSelector : public PlcSelector {
+// The PLC selection dialog. On OK the editor's driver selection takes the dialog's (position,
+// driver version), which the dialog has written to the settings file.
+class DialogPlcSelector : public PlcSelector {
 public:
-    std::optional<PlcChoice> Choose(const PlcChoice& current) override { return current; }
+    DialogPlcSelector(DriverSelection& drivers, Prompter& prompter, QWidget* parent = nullptr)
+        : drivers_(drivers), prompter_(prompter), parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    std::optional<PlcChoice> Choose(const PlcChoice& current) override;
+
+private:
+    DriverSelection& drivers_;
+    Prompter& prompter_;
+    QWidget* parent_;
 };
 
 }  // namespace kelvo::ui

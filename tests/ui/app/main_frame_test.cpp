@@ -65,6 +65,15 @@ private slots:
         const QString dir = QStringLiteral(KELVO_BINARY_DIR "/ui-pictures");
         QVERIFY(QDir().mkpath(dir));
         QVERIFY(h.frame->grab().save(dir + "/main_frame.png"));
+        bool aboutSaved = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                aboutSaved = box->grab().save(dir + "/about.png");
+                box->accept();
+            }
+        });
+        h.frame->ShowAbout();
+        QVERIFY(aboutSaved);
         int n = 0;
         for (QAction* item : h.frame->menuBar()->actions()) {
             QMenu* menu = item->menu();
@@ -180,7 +189,7 @@ private slots:
         const std::pair<int, int> cases[] = {{5, 0}, {2, 2}, {3, 1}};
         for (const auto& [protocol, station] : cases) {
             FrameHarness h;
-            h.plc.answer = ui::PlcChoice{static_cast<std::uint8_t>(protocol), {}};
+            h.plc.answer = PlcChoice{static_cast<std::uint8_t>(protocol), {}};
             h.frame->NewProject();
             QCOMPARE(int(h.project().panel.plcStation), station);
             QCOMPARE(h.project().screens.size(), 1u);

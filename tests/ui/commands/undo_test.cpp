@@ -65,11 +65,11 @@ private slots:
 
     void plcSelectionIsOneStepAndLaysOutTheCanvas() {
         FrameHarness h;
-        h.plc.answer = ui::PlcChoice{3, {}};
+        h.plc.answer = PlcChoice{3, {}};
         h.frame->NewProject();
         const Bytes before = h.ProjectBytes();
         QCOMPARE(h.doc().undoStack().count(), 0);
-        ui::PlcChoice choice{45, h.project().comm};
+        PlcChoice choice{45, h.project().comm};
         choice.comm.baudIndex = 0;
         h.plc.answer = choice;
         h.frame->ChoosePlc();
