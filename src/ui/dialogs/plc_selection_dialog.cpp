@@ -16,12 +16,11 @@
 #include "protocols/comm_parameters.h"
 #include "protocols/protocol_catalogue.h"
 #include "support/prompter.h"
-#include "ui/dialogs/panel_models.h"
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
 
-namespace kelvo::ui {
+using kelvo::CommParameter;
 
 namespace {
 
@@ -56,22 +55,22 @@ void ShowNumber(CNumSpinCtrl& spin, double minimum, double maximum, T& value) {
 
 }  // namespace
 
-CPlcSelectionDialog::CPlcSelectionDialog(const PlcChoice& current, const DriverSelection& drivers, Prompter& prompter,
-                                         QWidget* parent)
+CPlcSelectionDialog::CPlcSelectionDialog(const PlcChoice& current, const kelvo::DriverSelection& drivers,
+                                         kelvo::Prompter& prompter, QWidget* parent)
     : QDialog(parent), working_(current), drivers_(drivers), prompter_(prompter) {
     setWindowTitle(QStringLiteral("PLC选择"));
     BuildControls();
     // The project's protocol decides; the position follows it, so that opening and confirming
     // never changes the protocol behind the user's back.
     const auto& available = drivers_.availableProtocols;
-    position_ = ClampProtocolPosition(drivers_.position, available.size());
+    position_ = kelvo::ClampProtocolPosition(drivers_.position, available.size());
     position_ = PositionOf(working_.protocol, position_);
     station_ = working_.comm.commStation;
     timeout_ = working_.comm.replyTimeout;
-    for (std::uint8_t protocol : available) protocolList_->addItem(Utf8(ProtocolCatalogue::Name(protocol)));
+    for (std::uint8_t protocol : available) protocolList_->addItem(Utf8(kelvo::ProtocolCatalogue::Name(protocol)));
     protocolList_->setCurrentIndex(available.empty() ? -1 : position_);
     for (int entry = 0; entry < kPanelModelCount; ++entry) {
-        model_->addItem(Utf8(ProtocolCatalogue::Name(PanelModelProtocol(entry))));
+        model_->addItem(Utf8(kelvo::ProtocolCatalogue::Name(PanelModelProtocol(entry))));
     }
     model_->setCurrentIndex(PanelModelEntry(working_.protocol).value_or(-1));
     ShowProtocol();
@@ -93,13 +92,13 @@ void CPlcSelectionDialog::BuildControls() {
     auto* group = new QGroupBox(QStringLiteral("设置通信参数"), this);
     auto* grid = new QGridLayout(group);
     constexpr const char* kNames[] = {"baudCombo", "dataBitsCombo", "stopBitsCombo", "parityCombo", "optionCombo"};
-    for (std::size_t i = 0; i < std::size(kCommParameters); ++i) {
-        const CommParameter parameter = kCommParameters[i];
+    for (std::size_t i = 0; i < std::size(kelvo::kCommParameters); ++i) {
+        const CommParameter parameter = kelvo::kCommParameters[i];
         parameters_[i] = new CBoundIndexCombo(group);
         parameters_[i]->setObjectName(kNames[i]);
         const int row = static_cast<int>(i / 2);
         const int column = static_cast<int>(i % 2) * 2;
-        grid->addWidget(new QLabel(Utf8(CommParameterCaption(parameter)), group), row, column);
+        grid->addWidget(new QLabel(Utf8(kelvo::CommParameterCaption(parameter)), group), row, column);
         grid->addWidget(parameters_[i], row, column + 1);
     }
     grid->setColumnStretch(1, 1);
@@ -126,17 +125,18 @@ void CPlcSelectionDialog::BuildControls() {
 // The lists, values and visible controls of the working protocol.
 void CPlcSelectionDialog::ShowProtocol() {
     const int protocol = working_.protocol;
-    for (std::size_t i = 0; i < std::size(kCommParameters); ++i) {
-        const CommParameter parameter = kCommParameters[i];
-        parameters_[i]->Bind(CommParameterChoices(parameter, protocol), &CommIndex(working_.comm, parameter));
+    for (std::size_t i = 0; i < std::size(kelvo::kCommParameters); ++i) {
+        const CommParameter parameter = kelvo::kCommParameters[i];
+        parameters_[i]->Bind(kelvo::CommParameterChoices(parameter, protocol),
+                             &kelvo::CommIndex(working_.comm, parameter));
     }
-    const CommStationRange stations = CommStationLimits(protocol);
+    const kelvo::CommStationRange stations = kelvo::CommStationLimits(protocol);
     ShowNumber(*stationSpin_, stations.min, stations.max, station_);
     ShowNumber(*timeoutSpin_, 0, kTimeoutMax, timeout_);
-    const bool stationShown = UsesCommStation(protocol);
+    const bool stationShown = kelvo::UsesCommStation(protocol);
     stationLabel_->setVisible(stationShown);
     stationSpin_->setVisible(stationShown);
-    const bool timeoutShown = UsesReplyTimeout(protocol);
+    const bool timeoutShown = kelvo::UsesReplyTimeout(protocol);
     timeoutLabel_->setVisible(timeoutShown);
     timeoutSpin_->setVisible(timeoutShown);
 }
@@ -161,7 +161,7 @@ void CPlcSelectionDialog::OnModelChosen(int entry) {
     ApplyModelChoice(entry);
     working_.comm.commStation = station_;
     working_.comm.replyTimeout = timeout_;
-    ApplyCommDefaults(working_.comm, working_.protocol);
+    kelvo::ApplyCommDefaults(working_.comm, working_.protocol);
     station_ = working_.comm.commStation;
     timeout_ = working_.comm.replyTimeout;
     ShowProtocol();
@@ -170,20 +170,18 @@ void CPlcSelectionDialog::OnModelChosen(int entry) {
 void CPlcSelectionDialog::accept() {
     if (model_->currentIndex() >= 0) ApplyModelChoice(model_->currentIndex());
     const int protocol = working_.protocol;
-    if (UsesCommStation(protocol)) working_.comm.commStation = station_;
-    if (UsesReplyTimeout(protocol)) working_.comm.replyTimeout = timeout_;
+    if (kelvo::UsesCommStation(protocol)) working_.comm.commStation = station_;
+    if (kelvo::UsesReplyTimeout(protocol)) working_.comm.replyTimeout = timeout_;
     drivers_.position = position_;
     driverFound_ = drivers_.LookUpDriverRecord(protocol, prompter_);
     if (!drivers_.WriteSettings()) {
-        prompter_.Message(image_messages::FileNotWritten(drivers_.files().SettingsFile().string()), "",
-                          MessageIcon::Warning);
+        prompter_.Message(kelvo::image_messages::FileNotWritten(drivers_.files().SettingsFile().string()), "",
+                          kelvo::MessageIcon::Warning);
     }
     QDialog::accept();
 }
 
 std::string CPlcSelectionDialog::statusText() const {
-    if (!driverFound_) return std::string(ProtocolCatalogue::Name(working_.protocol));
-    return ProtocolCatalogue::StatusText(working_.protocol, drivers_.driverVersion);
+    if (!driverFound_) return std::string(kelvo::ProtocolCatalogue::Name(working_.protocol));
+    return kelvo::ProtocolCatalogue::StatusText(working_.protocol, drivers_.driverVersion);
 }
-
-}  // namespace kelvo::ui

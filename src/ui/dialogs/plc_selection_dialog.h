@@ -4,7 +4,7 @@
 //
 // Use: the dialog edits copies and never touches the document.
 //
-//     CPlcSelectionDialog dialog({project.protocol, project.comm}, driverSelection, prompter, window);
+//     CPlcSelectionDialog dialog(PlcChoice::Of(project), driverSelection, prompter, window);
 //     if (dialog.exec() == QDialog::Accepted) {
 //         // push one undo step that sets project.protocol and project.comm from
 //         // dialog.choice() and rebuilds the profile (CProject::ApplyProfile);
@@ -21,8 +21,11 @@
 #include <string>
 
 #include "image/driver_selection.h"
-#include "ui/dialogs/plc_selector.h"
+#include "ui/dialogs/plc_choice.h"
 
+class CBoundIndexCombo;
+class CNumEdit;
+class CNumSpinCtrl;
 class QComboBox;
 class QLabel;
 
@@ -30,26 +33,20 @@ namespace kelvo {
 class Prompter;
 }
 
-namespace kelvo::ui {
-
-class CBoundIndexCombo;
-class CNumEdit;
-class CNumSpinCtrl;
-
 class CPlcSelectionDialog : public QDialog {
     Q_OBJECT
 
 public:
     // `drivers` holds the available protocols, the current position and COM port, and where the
     // driver and settings files are (as the view read them at start-up).
-    CPlcSelectionDialog(const PlcChoice& current, const DriverSelection& drivers, Prompter& prompter,
+    CPlcSelectionDialog(const PlcChoice& current, const kelvo::DriverSelection& drivers, kelvo::Prompter& prompter,
                         QWidget* parent = nullptr);
 
     // The chosen protocol and serial parameters.
     const PlcChoice& choice() const { return working_; }
     // The position of the chosen protocol's first driver record, its driver version and block
     // length (when the record was found), and the COM port.
-    const DriverSelection& drivers() const { return drivers_; }
+    const kelvo::DriverSelection& drivers() const { return drivers_; }
     // Whether OK found a driver record for the chosen protocol.
     bool driverFound() const { return driverFound_; }
     // The status bar text: protocol name "." driver version; the name alone when the protocol
@@ -66,8 +63,8 @@ private:
     std::uint8_t PositionOf(int protocol, std::uint8_t fallback) const;
 
     PlcChoice working_;
-    DriverSelection drivers_;
-    Prompter& prompter_;
+    kelvo::DriverSelection drivers_;
+    kelvo::Prompter& prompter_;
     std::uint8_t position_ = 0;
     std::uint8_t station_ = 0;
     std::uint16_t timeout_ = 0;
@@ -83,5 +80,3 @@ private:
     CNumEdit* timeoutEdit_ = nullptr;
     CNumSpinCtrl* timeoutSpin_ = nullptr;
 };
-
-}  // namespace kelvo::ui

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace kelvo::ui {
+using kelvo::NumValidity;
 
 CNumEdit::CNumEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &CNumEdit::OnTextChanged);
@@ -71,7 +71,7 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
     if (character && typed == QLatin1String(" ")) return;
     // A keystroke that finds a text the box cannot keep brings back the last valid value,
     // selected, and is itself dropped, so that the next keystroke replaces the whole text.
-    if (character && !KeepsTypedText(Validate())) {
+    if (character && !kelvo::KeepsTypedText(Validate())) {
         RestoreLastValid();
         return;
     }
@@ -86,7 +86,7 @@ void CNumEdit::OnTextChanged() {
         lastValid_ = GetValue();
         rules_.WriteBound(lastValid_);
         emit ValueEdited(lastValid_);
-    } else if (!KeepsTypedText(validity)) {
+    } else if (!kelvo::KeepsTypedText(validity)) {
         selectAll();
     }
 }
@@ -97,5 +97,3 @@ void CNumEdit::focusOutEvent(QFocusEvent* event) {
     if (hasValue_ && Validate() != NumValidity::Valid) ShowValue(lastValid_);
     QLineEdit::focusOutEvent(event);
 }
-
-}  // namespace kelvo::ui

@@ -4,8 +4,6 @@
 
 #include "support/num_edit_rules.h"
 
-namespace kelvo::ui {
-
 // A numeric box bound to a variable: it keeps the variable equal to a valid text while the user
 // types and takes back a keystroke that finds the text malformed or out of range.
 class CNumEdit : public QLineEdit {
@@ -21,7 +19,7 @@ public:
     void SetValue(std::int64_t value);
     // The value of the text; 0 when the text is not valid.
     std::int64_t GetValue() const;
-    NumValidity Validate() const;
+    kelvo::NumValidity Validate() const;
     void SetStep(int step) { rules_.SetStep(step); }
     // Hex mode switches octal mode off unless `protocol` is the one with octal addresses.
     void SetHex(bool on, int protocol);
@@ -30,11 +28,11 @@ public:
     // Moves the value by n steps and shows it; the arrows of the spin control call this.
     void Step(int n);
     // The variable kept equal to the value; replaces any earlier binding. The text is unchanged.
-    void Bind(NumBinding binding) { rules_.Bind(binding); }
+    void Bind(kelvo::NumBinding binding) { rules_.Bind(binding); }
 
     // Set while the user edits the box.
     bool IsFocused() const { return focused_; }
-    const NumEditRules& rules() const { return rules_; }
+    const kelvo::NumEditRules& rules() const { return rules_; }
 
 signals:
     // The user changed the value (typing or stepping); the bound variable holds it already.
@@ -49,11 +47,9 @@ private:
     void ShowValue(std::int64_t value);
     void RestoreLastValid();
 
-    NumEditRules rules_;
+    kelvo::NumEditRules rules_;
     std::int64_t lastValid_ = 0;
     bool hasValue_ = false;
     bool focused_ = false;
     bool showing_ = false;  // the program is setting the text
 };
-
-}  // namespace kelvo::ui

@@ -5,8 +5,6 @@
 
 #include "ui/widgets/num_edit.h"
 
-namespace kelvo::ui {
-
 namespace {
 
 QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent) {
@@ -60,5 +58,3 @@ void CNumSpinCtrl::setVisible(bool visible) {
 void CNumSpinCtrl::StepBuddy(int n) {
     if (buddy_ && buddy_->isEnabled()) buddy_->Step(n);
 }
-
-}  // namespace kelvo::ui

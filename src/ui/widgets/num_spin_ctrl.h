@@ -3,11 +3,8 @@
 #include <QWidget>
 #include <cstdint>
 
-class QToolButton;
-
-namespace kelvo::ui {
-
 class CNumEdit;
+class QToolButton;
 
 // The up and down arrows beside a CNumEdit (its buddy): each click, or each repeat while an arrow
 // is held, steps the buddy by one step; the upper arrow increases. Range, value, step and hex
@@ -38,5 +35,3 @@ private:
     QToolButton* up_;
     QToolButton* down_;
 };
-
-}  // namespace kelvo::ui

@@ -5,11 +5,9 @@
 
 #include "support/gbk.h"
 
-namespace kelvo::ui {
-
 namespace {
 
-QString ShownText(const std::string& gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
+QString ShownText(const std::string& gbk) { return QString::fromStdString(kelvo::GbkToUtf8(gbk)); }
 
 }  // namespace
 
@@ -18,7 +16,7 @@ CTextLimitEdit::CTextLimitEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void CTextLimitEdit::BindText(std::string* gbk, std::size_t maxBytes) {
-    limit_ = TextLimit(maxBytes);
+    limit_ = kelvo::TextLimit(maxBytes);
     bound_ = nullptr;
     settling_ = true;
     setText(gbk ? ShownText(*gbk) : QString());
@@ -70,5 +68,3 @@ void CTextLimitEdit::focusOutEvent(QFocusEvent* event) {
     changed_ = false;
     QLineEdit::focusOutEvent(event);
 }
-
-}  // namespace kelvo::ui

@@ -5,8 +5,6 @@
 
 #include "support/text_limit.h"
 
-namespace kelvo::ui {
-
 // A text box bound to a GBK string of at most a number of bytes: a keystroke that would make the
 // text longer is taken back; any other change is cut to the limit.
 class CTextLimitEdit : public QLineEdit {
@@ -34,10 +32,8 @@ private:
     void OnTextChanged();
     void Store(std::string gbk);
 
-    TextLimit limit_{TextLimit::kDescriptionLimit};
+    kelvo::TextLimit limit_{kelvo::TextLimit::kDescriptionLimit};
     std::string* bound_ = nullptr;
     bool changed_ = false;
     bool settling_ = false;  // inside a keystroke or a text set by the box itself
 };
-
-}  // namespace kelvo::ui

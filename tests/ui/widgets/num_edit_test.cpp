@@ -8,7 +8,6 @@
 #include "ui/widgets/num_spin_ctrl.h"
 
 using kelvo::NumValidity;
-using namespace kelvo::ui;
 
 // The numeric box and its arrows as the user types and clicks.
 class NumEditTest : public QObject {

@@ -4,8 +4,6 @@
 #include <QClipboard>
 #include <QTest>
 
-using namespace kelvo::ui;
-
 // The length-limited text box counts GBK bytes and keeps its string current.
 class TextLimitEditTest : public QObject {
     Q_OBJECT
