@@ -1,15 +1,18 @@
 #include "ui/dialogs/plc_selection_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 #include "fixtures/recording_prompter.h"
 #include "fixtures/temp_dir.h"
 #include "image/settings_file.h"
 #include "protocols/protocol_catalogue.h"
+#include "ui/dialogs/plc_selector.h"
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 
@@ -211,6 +214,31 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             const QString path = QString(KELVO_BINARY_DIR "/plc_selection_dialog_%1.png").arg(protocol);
             QVERIFY(dialog.grab().save(path));
+        }
+    }
+
+    // The editor's selector runs the dialog modally and hands back what OK stored.
+    void selectorReturnsTheChoiceAndTheDriverPosition() {
+        for (const auto button : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+            Setup setup;
+            setup.drivers.position = 0;
+            kelvo::ui::DialogPlcSelector selector(setup.drivers, setup.prompter);
+            QTimer::singleShot(0, [button] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                Choose(dialog->findChild<QComboBox*>("modelCombo"), 1);
+                dialog->findChild<QDialogButtonBox*>()->button(button)->click();
+            });
+            const auto chosen = selector.Choose(ChoiceOf(45));
+            if (button == QDialogButtonBox::Cancel) {
+                QVERIFY(!chosen);
+                QCOMPARE(setup.drivers.position, std::uint8_t{0});
+                continue;
+            }
+            QVERIFY(chosen);
+            QCOMPARE(chosen->protocol, std::uint8_t{46});
+            QCOMPARE(setup.drivers.position, std::uint8_t{44});
+            QCOMPARE(setup.drivers.driverVersion, std::uint8_t{45});
         }
     }
 
