@@ -14,6 +14,7 @@
 #include "app/document_rules.h"
 #include "image/driver_selection.h"
 #include "image/image_messages.h"
+#include "project/canvas_edit.h"
 #include "project/comm_settings_rules.h"
 #include "protocols/protocol_catalogue.h"
 #include "support/prompter.h"
@@ -47,6 +48,7 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::Exit, [this] { close(); });
     on(CommandId::About, [this] { ShowAbout(); });
     on(CommandId::HelpDocument, [this] { OpenHelp(); });
+    on(CommandId::DeleteElement, [this] { view_->DeleteSelected(); });
     on(CommandId::ViewToolbar, [this](bool shown) { toolBar_->setVisible(shown); });
     on(CommandId::ViewStatusBar, [this](bool shown) { statusBar()->setVisible(shown); });
     for (const auto& [id, list] : actions_) {
@@ -154,6 +156,7 @@ void CMainFrame::ChoosePlc() {
         p.protocol = choice->protocol;
         p.comm = choice->comm;
         p.ApplyProfile();
+        canvas_edit::PullElementsInside(p);
     });
     currentProtocol_ = choice->protocol;
     if (command) doc_->Push(command.release());
