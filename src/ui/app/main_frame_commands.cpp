@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
@@ -49,6 +50,13 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::About, [this] { ShowAbout(); });
     on(CommandId::HelpDocument, [this] { OpenHelp(); });
     on(CommandId::DeleteElement, [this] { view_->DeleteSelected(); });
+    on(CommandId::NewScreen, [this] { view_->NewScreen(); });
+    on(CommandId::CopyScreen, [this] { view_->CopyScreen(); });
+    on(CommandId::DeleteScreen, [this] { view_->DeleteScreen(); });
+    view_->SetPrompter(services_.prompter);
+    connect(view_, &CDorvaView::screenMenuRequested, this, [this](QPoint at) {
+        if (auto* menu = findChild<QMenu*>(QStringLiteral("functionMenu"))) menu->popup(at);
+    });
     on(CommandId::ViewToolbar, [this](bool shown) { toolBar_->setVisible(shown); });
     on(CommandId::ViewStatusBar, [this](bool shown) { statusBar()->setVisible(shown); });
     for (const auto& [id, list] : actions_) {

@@ -66,6 +66,7 @@ CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* parent)
     connect(&doc_, &CDorvaDoc::changed, this, &CDorvaView::OnDocumentChanged);
     connect(screenList_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ShowScreen(screenList_->indexOfTopLevelItem(item)); });
+    screenList_->viewport()->installEventFilter(this);
 }
 
 CDorvaView::~CDorvaView() = default;
@@ -170,7 +171,11 @@ bool CDorvaView::DeleteSelected() {
 }
 
 void CDorvaView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && DeleteSelected()) return;
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        // The selected element when there is one, else the current screen.
+        if (!DeleteSelected()) DeleteScreen();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

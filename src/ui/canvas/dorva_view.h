@@ -16,7 +16,8 @@ class QTreeWidget;
 
 namespace kelvo {
 class CMainView;
-}
+class Prompter;
+}  // namespace kelvo
 
 namespace kelvo::ui {
 
@@ -71,9 +72,17 @@ public:
     // Removes the selected element (one undo step); false when nothing is selected.
     bool DeleteSelected();
 
+    // The screen commands, each one undo step; the messages and questions go to `prompter`.
+    void SetPrompter(Prompter& prompter) { prompter_ = &prompter; }
+    void NewScreen();
+    void CopyScreen();
+    void DeleteScreen();
+
 signals:
     // The editing state changed; the frame refreshes the commands.
     void stateChanged();
+    // A right press in the screen list asks for the menu "功能" at `globalPos`.
+    void screenMenuRequested(QPoint globalPos);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -82,6 +91,7 @@ private:
     void OnDocumentChanged(const DocumentChange& change);
     void FillScreenList();
     void ShowStep(std::uint16_t number, int selection);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     CDorvaDoc& doc_;
     QTreeWidget* screenList_;
@@ -94,6 +104,7 @@ private:
     int selectedElement_ = -1;
     Bytes doubleByteFont_;
     Bytes singleByteFont_;
+    Prompter* prompter_ = nullptr;
 };
 
 }  // namespace kelvo::ui
