@@ -19,6 +19,7 @@
 #include "ui/commands/view_step_command.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/pages/property_area.h"
+#include "ui/pages/screen_page.h"
 
 namespace kelvo::ui {
 namespace {
@@ -67,6 +68,7 @@ CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* parent)
     connect(screenList_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ShowScreen(screenList_->indexOfTopLevelItem(item)); });
     screenList_->viewport()->installEventFilter(this);
+    connect(&properties_->screenPage(), &CScreenPage::edited, this, &CDorvaView::OnScreenPageEdited);
 }
 
 CDorvaView::~CDorvaView() = default;
@@ -79,12 +81,14 @@ void CDorvaView::SetInsertKind(std::optional<ElementKind> kind) {
         selectedElement_ = -1;
     }
     canvas_->update();
+    RefreshProperties();
     emit stateChanged();
 }
 
 void CDorvaView::SetSelectedElement(int index) {
     selectedElement_ = index;
     canvas_->update();
+    RefreshProperties();
     emit stateChanged();
 }
 
@@ -136,6 +140,7 @@ void CDorvaView::ShowScreen(int index) {
     selectedElement_ = -1;
     screenList_->setFocus();
     canvas_->update();
+    RefreshProperties();
     emit stateChanged();
 }
 
@@ -187,6 +192,7 @@ void CDorvaView::ShowStep(std::uint16_t number, int selection) {
     selectedElement_ = (screen && selection >= 0 && !screen->elements.empty()) ? 0 : -1;
     FillScreenList();
     canvas_->update();
+    RefreshProperties();
     emit stateChanged();
 }
 
@@ -202,7 +208,32 @@ void CDorvaView::OnDocumentChanged(const DocumentChange& change) {
     if (change.kind == Kind::Project || change.kind == Kind::Settings) LayOutCanvas();
     FillScreenList();
     canvas_->update();
+    RefreshProperties();
     emit stateChanged();
+}
+
+void CDorvaView::RefreshProperties() {
+    CMainView* screen = CurrentScreen();
+    if (screen && selectedElement_ == 0 && !screen->elements.empty()) {
+        properties_->ShowFor(screen->elements.front().get());
+        return;
+    }
+    properties_->ShowFor(nullptr);
+    if (screen && !pageEditing_) properties_->screenPage().Fill(*screen);
+}
+
+void CDorvaView::OnScreenPageEdited() {
+    CMainView* screen = CurrentScreen();
+    if (!screen) return;
+    const std::uint16_t number = screen->number;
+    auto command = CSnapshotCommand::Record(
+        doc_, ScreenScope(number), QStringLiteral("画面属性"),
+        [&](CProject& p) { properties_->screenPage().ApplyTo(*p.ScreenAt(p.FindScreenPosition(number))); },
+        MergeId::ScreenField);
+    if (!command) return;
+    pageEditing_ = true;
+    doc_.Push(command.release());
+    pageEditing_ = false;
 }
 
 void CDorvaView::FillScreenList() {

@@ -92,6 +92,9 @@ private:
     void FillScreenList();
     void ShowStep(std::uint16_t number, int selection);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shows the selected element's page, or the screen page filled with the current screen.
+    void RefreshProperties();
+    void OnScreenPageEdited();
 
     CDorvaDoc& doc_;
     QTreeWidget* screenList_;
@@ -105,6 +108,7 @@ private:
     Bytes doubleByteFont_;
     Bytes singleByteFont_;
     Prompter* prompter_ = nullptr;
+    bool pageEditing_ = false;  // the screen page's own edit: its boxes keep what the user typed
 };
 
 }  // namespace kelvo::ui

@@ -1,6 +1,7 @@
 // New, copy and delete screen through their dialogs and questions; each one undo step.
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -13,6 +14,10 @@
 #include "ui/canvas/dorva_view.h"
 #include "ui/dialogs/copy_screen_dialog.h"
 #include "ui/dialogs/new_screen_dialog.h"
+#include "ui/pages/property_area.h"
+#include "ui/pages/screen_page.h"
+#include "ui/widgets/num_edit.h"
+#include "ui/widgets/text_limit_edit.h"
 
 namespace kelvo::ui_test {
 
@@ -164,6 +169,27 @@ private slots:
             h.frame->action(CommandId::Undo)->trigger();
             QCOMPARE(h.ProjectBytes(), start);
         }
+    }
+
+    void screenPageEditsAreOneStepAndUpdateTheRow() {
+        FrameHarness h;
+        OpenOneThreeFive(h);
+        const Bytes start = h.ProjectBytes();
+        auto& page = h.frame->view().propertyArea().screenPage();
+        QCOMPARE(h.frame->view().propertyArea().currentWidget(), &page);
+        QCOMPARE(page.findChild<QGroupBox*>()->title(), QStringLiteral("画面属性"));
+        page.descriptionEdit().setFocus();
+        page.descriptionEdit().selectAll();
+        QTest::keyClicks(&page.descriptionEdit(), QStringLiteral("ab"));
+        QCOMPARE(h.project().screens[2]->description, std::string("ab"));
+        QCOMPARE(h.frame->view().screenList().topLevelItem(2)->text(1), QStringLiteral("ab"));
+        QCOMPARE(page.descriptionEdit().text(), QStringLiteral("ab"));
+        QCOMPARE(h.doc().undoStack().count(), 1);  // typing merges into one step
+        page.upEdit().Step(1);
+        QCOMPARE(int(h.project().screens[2]->upTarget), 5);
+        h.frame->action(CommandId::Undo)->trigger();
+        QCOMPARE(h.ProjectBytes(), start);
+        QCOMPARE(page.descriptionEdit().text(), QStringLiteral("five"));
     }
 
     void deletingTheOnlyScreenLeavesAFreshScreenOne() {
