@@ -45,6 +45,7 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::Open, [this] { OpenProject(); });
     on(CommandId::Save, [this] { Save(); });
     on(CommandId::SaveAs, [this] { SaveAs(); });
+    on(CommandId::ImportOld, [this] { ImportOld(); });
     on(CommandId::PlcSelection, [this] { ChoosePlc(); });
     on(CommandId::Exit, [this] { close(); });
     on(CommandId::About, [this] { ShowAbout(); });
