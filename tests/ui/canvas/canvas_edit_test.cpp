@@ -160,6 +160,33 @@ private slots:
         QCOMPARE(Canvas(h).width(), 288);
     }
 
+    // The main window with one screen holding every kind, placed through the insert commands,
+    // left under the build folder for a person to look at.
+    void pictureOfTheWindowWithEveryKind() {
+        FrameHarness h;
+        NewProject(h);
+        const struct {
+            CommandId command;
+            QPoint at;
+        } inserts[] = {
+            {CommandId::InsertText, {0, 0}},          {CommandId::InsertRegister, {120, 0}},
+            {CommandId::InsertDynamic, {230, 0}},     {CommandId::InsertLight, {0, 45}},
+            {CommandId::InsertFunctionKey, {45, 45}}, {CommandId::InsertBar, {90, 36}},
+            {CommandId::InsertTrend, {135, 36}},      {CommandId::InsertPicture, {370, 90}},
+        };
+        for (const auto& insert : inserts) {
+            h.frame->action(insert.command)->trigger();
+            QTest::mouseMove(&Canvas(h), insert.at);
+            QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, insert.at);
+        }
+        QCOMPARE(h.project().CurrentScreen()->elements.size(), std::size_t{8});
+        QCOMPARE(h.doc().undoStack().count(), 8);
+        QDir().mkpath(KELVO_BINARY_DIR "/pictures");
+        const QString path = KELVO_BINARY_DIR "/pictures/main_window_every_kind.png";
+        QVERIFY(h.frame->grab().save(path));
+        qInfo("main window with every element kind: %s", qPrintable(path));
+    }
+
     void screenListClickShowsThatScreen() {
         FrameHarness h;
         QVERIFY(h.frame->OpenFile(h.WriteProjectFile("s.wsw", 3, 3)));
