@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "app/document_rules.h"
+#include "image/data_files.h"
 #include "ui/app/command_icons.h"
 #include "ui/app/command_table.h"
 #include "ui/canvas/dorva_view.h"
@@ -46,6 +47,8 @@ CMainFrame::CMainFrame(FrameServices services, QWidget* parent)
       view_(new CDorvaView(*doc_, this)) {
     setWindowIcon(ApplicationIcon());
     setCentralWidget(view_);
+    view_->LoadFonts(services_.programDirectory / std::string(kDoubleByteFontName),
+                     services_.programDirectory / std::string(kSingleByteFontName));
     setAcceptDrops(true);
     recent_ = RecentFiles([this] {
         std::vector<std::string> stored;

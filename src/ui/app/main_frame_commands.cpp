@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
@@ -14,6 +15,7 @@
 #include "app/document_rules.h"
 #include "image/driver_selection.h"
 #include "image/image_messages.h"
+#include "project/canvas_edit.h"
 #include "project/comm_settings_rules.h"
 #include "protocols/protocol_catalogue.h"
 #include "support/prompter.h"
@@ -48,6 +50,14 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::Exit, [this] { close(); });
     on(CommandId::About, [this] { ShowAbout(); });
     on(CommandId::HelpDocument, [this] { OpenHelp(); });
+    on(CommandId::DeleteElement, [this] { view_->DeleteSelected(); });
+    on(CommandId::NewScreen, [this] { view_->NewScreen(); });
+    on(CommandId::CopyScreen, [this] { view_->CopyScreen(); });
+    on(CommandId::DeleteScreen, [this] { view_->DeleteScreen(); });
+    view_->SetPrompter(services_.prompter);
+    connect(view_, &CDorvaView::screenMenuRequested, this, [this](QPoint at) {
+        if (auto* menu = findChild<QMenu*>(QStringLiteral("functionMenu"))) menu->popup(at);
+    });
     on(CommandId::ViewToolbar, [this](bool shown) { toolBar_->setVisible(shown); });
     on(CommandId::ViewStatusBar, [this](bool shown) { statusBar()->setVisible(shown); });
     for (const auto& [id, list] : actions_) {
@@ -155,6 +165,7 @@ void CMainFrame::ChoosePlc() {
         p.protocol = choice->protocol;
         p.comm = choice->comm;
         p.ApplyProfile();
+        canvas_edit::PullElementsInside(p);
     });
     currentProtocol_ = choice->protocol;
     if (command) doc_->Push(command.release());

@@ -1,18 +1,32 @@
 #pragma once
+#include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "app/command_set.h"
 #include "elements/element_kind.h"
+#include "elements/geometry.h"
+#include "support/bytes.h"
 #include "ui/document/document_change.h"
 
 class QTreeWidget;
+
+namespace kelvo {
+class CMainView;
+class Prompter;
+}  // namespace kelvo
 
 namespace kelvo::ui {
 
 class CDorvaDoc;
 class CCanvasArea;
+class CCanvasTool;
+class CPlaceTool;
 class CPropertyArea;
+class CSelectTool;
 
 // The main view: the screen list, the canvas and the property area, and the editing state
 // (current screen, insert mode, selected element) that the commands' enabling depends on.
@@ -20,6 +34,7 @@ class CDorvaView : public QWidget {
     Q_OBJECT
 public:
     explicit CDorvaView(CDorvaDoc& doc, QWidget* parent = nullptr);
+    ~CDorvaView() override;
 
     CDorvaDoc& document() { return doc_; }
     CCanvasArea& canvasArea() { return *canvas_; }
@@ -27,29 +42,73 @@ public:
     QTreeWidget& screenList() { return *screenList_; }
 
     std::optional<ElementKind> insertKind() const { return insertKind_; }
-    // The selected element's position in the current screen's list; -1 when none.
+    // The selected element's position in the current screen's list (always the head); -1 when
+    // none.
     int selectedElement() const { return selectedElement_; }
+    // The same kind again leaves insert mode; another kind starts it with its default rectangle.
     void SetInsertKind(std::optional<ElementKind> kind);
     void SetSelectedElement(int index);
+    const Rect& insertRect() const { return insertRect_; }
+    void SetInsertRect(const Rect& rect);
+    // The move cursor while an element is being dragged.
+    void SetMoving(bool moving);
     // Lays the canvas out for the project's protocol.
     void LayOutCanvas();
+    // Reads the panel's two font files that texts are drawn from; a missing one draws boxes.
+    void LoadFonts(const std::filesystem::path& doubleByte, const std::filesystem::path& singleByte);
     // The state the command enabling rules read.
     EditorState State() const;
+
+    CMainView* CurrentScreen() const;
+    // Makes the screen at `index` of the list current; nothing selected.
+    void ShowScreen(int index);
+    // The tool the mouse goes to: the running drag, insert mode or select.
+    CCanvasTool& ActiveTool();
+    // The current screen's record, the image an undo step starts from.
+    Bytes CaptureScreen() const;
+    // Pushes the change of screen `number` since `before` as one undo step.
+    void PushScreenStep(std::uint16_t number, Bytes before, int selectionBefore, int selectionAfter,
+                        const QString& text);
+    // Removes the selected element (one undo step); false when nothing is selected.
+    bool DeleteSelected();
+
+    // The screen commands, each one undo step; the messages and questions go to `prompter`.
+    void SetPrompter(Prompter& prompter) { prompter_ = &prompter; }
+    void NewScreen();
+    void CopyScreen();
+    void DeleteScreen();
 
 signals:
     // The editing state changed; the frame refreshes the commands.
     void stateChanged();
+    // A right press in the screen list asks for the menu "功能" at `globalPos`.
+    void screenMenuRequested(QPoint globalPos);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnDocumentChanged(const DocumentChange& change);
     void FillScreenList();
+    void ShowStep(std::uint16_t number, int selection);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shows the selected element's page, or the screen page filled with the current screen.
+    void RefreshProperties();
+    void OnScreenPageEdited();
 
     CDorvaDoc& doc_;
     QTreeWidget* screenList_;
     CCanvasArea* canvas_;
     CPropertyArea* properties_;
+    std::unique_ptr<CSelectTool> selectTool_;
+    std::unique_ptr<CPlaceTool> placeTool_;
     std::optional<ElementKind> insertKind_;
+    Rect insertRect_;
     int selectedElement_ = -1;
+    Bytes doubleByteFont_;
+    Bytes singleByteFont_;
+    Prompter* prompter_ = nullptr;
+    bool pageEditing_ = false;  // the screen page's own edit: its boxes keep what the user typed
 };
 
 }  // namespace kelvo::ui

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+#include "elements/base.h"
+#include "elements/element_kind.h"
+#include "elements/geometry.h"
+
+namespace kelvo {
+
+class CMainView;
+class CProject;
+
+// The canvas's editing rules in canvas pixels, apart from the widget so they run headless.
+namespace canvas_edit {
+
+// Placement grid: 9 pixels, which is 4 dots.
+inline constexpr int kGridPixels = 9;
+
+// The rectangle a new element of `kind` starts with, anchored at (0, 0).
+Rect DefaultInsertRect(ElementKind kind);
+// The insert rectangle moved to the grid point under `pointer`, kept inside the canvas.
+Rect SnapInsertRect(const Rect& insert, Point pointer, CanvasSize canvas);
+// A new element of `kind` with its top-left corner at `corner`, clamped into the canvas.
+std::unique_ptr<CBase> CreateForInsert(ElementKind kind, const CProject& project, Point corner);
+// The element under `point` nearest the head moves to the head; false when none is hit.
+bool RaiseHitElement(CMainView& screen, Point point);
+// After a protocol change: every element of every screen pulled back inside the canvas.
+void PullElementsInside(CProject& project);
+
+}  // namespace canvas_edit
+}  // namespace kelvo

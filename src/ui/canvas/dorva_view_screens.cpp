@@ -1,0 +1,83 @@
+// The view's screen commands: new, copy and delete screen, and the screen list's mouse rules.
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+#include "project/project.h"
+#include "project/screen_commands.h"
+#include "support/gbk.h"
+#include "support/prompter.h"
+#include "ui/canvas/dorva_view.h"
+#include "ui/commands/record_scope.h"
+#include "ui/commands/snapshot_command.h"
+#include "ui/dialogs/copy_screen_dialog.h"
+#include "ui/dialogs/new_screen_dialog.h"
+#include "ui/document/dorva_doc.h"
+
+namespace kelvo::ui {
+
+namespace sc = screen_commands;
+
+namespace {
+
+void PushProjectStep(CDorvaDoc& doc, const QString& text, const std::function<void(CProject&)>& change) {
+    if (auto command = CSnapshotCommand::Record(doc, WholeProjectScope(), text, change)) doc.Push(command.release());
+}
+
+}  // namespace
+
+void CDorvaView::NewScreen() {
+    const CMainView* current = CurrentScreen();
+    if (!current || !prompter_) return;
+    const CProject& project = doc_.project();
+    const int preset = current->number < 65535 ? current->number + 1 : current->number;
+    CNewScreenDialog dialog(
+        preset, [&project](int n) { return project.FindScreenPosition(static_cast<std::uint16_t>(n)) >= 0; },
+        *prompter_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The edit is a UTF-8 line; characters GBK cannot hold are left out rather than stored wrong.
+    const std::string description = Utf8ToGbk(dialog.description().toStdString()).value_or(std::string());
+    const std::uint16_t number = dialog.number();
+    PushProjectStep(doc_, QStringLiteral("新建画面"), [&](CProject& p) { p.AddScreen(number, description); });
+}
+
+void CDorvaView::CopyScreen() {
+    const CMainView* current = CurrentScreen();
+    if (!current || !prompter_) return;
+    CCopyScreenDialog dialog(current->number, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::uint16_t number = dialog.number();
+    if (number == current->number) {
+        prompter_->Message(sc::kCopyToSelf, sc::kCopyToSelfCaption, MessageIcon::Warning);
+        return;
+    }
+    if (doc_.project().FindScreenPosition(number) >= 0 &&
+        prompter_->Question(sc::WithNumber(sc::kReplaceQuestion, number), sc::kScreenExistsCaption,
+                            QuestionButtons::OkCancel) != Answer::Ok) {
+        return;
+    }
+    PushProjectStep(doc_, QStringLiteral("复制画面"), [&](CProject& p) { sc::CopyCurrentScreenTo(p, number); });
+}
+
+void CDorvaView::DeleteScreen() {
+    const CMainView* current = CurrentScreen();
+    if (!current || !prompter_) return;
+    if (prompter_->Question(sc::WithNumber(sc::kDeleteQuestion, current->number), sc::kDeleteCaption,
+                            QuestionButtons::OkCancel) != Answer::Ok) {
+        return;
+    }
+    PushProjectStep(doc_, QStringLiteral("删除画面"), [](CProject& p) { sc::DeleteCurrentScreen(p); });
+}
+
+bool CDorvaView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != screenList_->viewport()) return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::RightButton) {
+        if (doc_.project().projectOpen) emit screenMenuRequested(mouse->globalPosition().toPoint() + QPoint(0, 1));
+        return true;
+    }
+    // A left double click in the list does nothing beyond its first click.
+    return event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton;
+}
+
+}  // namespace kelvo::ui

@@ -1,0 +1,206 @@
+// The canvas under synthesized mouse and key events: selecting, dragging, placing, deleting, and
+// every change one undo step that restores the project's bytes.
+#include <QAction>
+#include <QDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "elements/element_registry.h"
+#include "frame_harness.h"
+#include "project/canvas_edit.h"
+#include "ui/canvas/canvas_area.h"
+#include "ui/canvas/dorva_view.h"
+
+namespace kelvo::ui_test {
+
+using kelvo::CommandId;
+
+namespace {
+
+// A light (36 x 36 pixels) at dot position (x, y), added at the tail of the current screen.
+CBase& AddLight(FrameHarness& h, int x, int y) {
+    auto light = CreateElement("CLight", h.project().protocol);
+    light->x = x;
+    light->y = y;
+    light->Place(DotsToPixels(x), DotsToPixels(y));
+    auto& list = h.project().CurrentScreen()->elements;
+    list.push_back(std::move(light));
+    return *list.back();
+}
+
+void NewProject(FrameHarness& h, int protocol = 3) {
+    h.plc.answer = PlcChoice{static_cast<std::uint8_t>(protocol), {}};
+    h.frame->NewProject();
+    h.plc.answer.reset();
+    h.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
+}
+
+QWidget& Canvas(FrameHarness& h) { return h.frame->view().canvasArea(); }
+
+void Drag(FrameHarness& h, QPoint from, QPoint to) {
+    QTest::mousePress(&Canvas(h), Qt::LeftButton, {}, from);
+    QTest::mouseMove(&Canvas(h), to);
+    QTest::mouseRelease(&Canvas(h), Qt::LeftButton, {}, to);
+}
+
+}  // namespace
+
+class CanvasEditTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pressSelectsTheElementOnTopAndRaisesIt() {
+        FrameHarness h;
+        NewProject(h);
+        AddLight(h, 0, 0);
+        AddLight(h, 8, 0);  // overlaps the first from pixel 18 to 36
+        // A finished step restores the screen's record: read the list afresh each time.
+        const auto list = [&]() -> auto& { return h.project().CurrentScreen()->elements; };
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {27, 10});
+        QCOMPARE(list().front()->x, 0);
+        QCOMPARE(list().back()->x, 8);
+        QCOMPARE(h.frame->view().selectedElement(), 0);
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {50, 10});
+        QCOMPARE(list().front()->x, 8);  // raised to the head, the other keeps its order
+        QCOMPARE(list().back()->x, 0);
+        // A press on empty canvas clears the selection.
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {300, 100});
+        QCOMPARE(h.frame->view().selectedElement(), -1);
+        QVERIFY(!h.frame->action(CommandId::DeleteElement)->isEnabled());
+    }
+
+    void dragMovesInGridStepsAsOneUndoStep() {
+        FrameHarness h;
+        NewProject(h);
+        CBase& light = AddLight(h, 40, 20);  // pixels (90, 45)
+        const Bytes start = h.ProjectBytes();
+        Drag(h, {100, 50}, {108, 58});  // 8 pixels: nothing moves
+        QCOMPARE(light.x, 40);
+        QCOMPARE(h.doc().undoStack().count(), 0);
+
+        QTest::mousePress(&Canvas(h), Qt::LeftButton, {}, {100, 50});
+        QTest::mouseMove(&Canvas(h), {117, 50});  // 17: one step, 8 pending
+        QCOMPARE(light.x, 44);
+        QCOMPARE(light.rect.left, 99);
+        QTest::mouseMove(&Canvas(h), {118, 50});  // the pending 8 plus 1 pass the threshold
+        QCOMPARE(light.x, 48);
+        QTest::mouseMove(&Canvas(h), {1000, 50});  // past the right edge: flush, same size
+        QCOMPARE(light.rect.right, 432);
+        QCOMPARE(light.rect.right - light.rect.left, 36);
+        QTest::mouseRelease(&Canvas(h), Qt::LeftButton, {}, {1000, 50});
+        QCOMPARE(h.doc().undoStack().count(), 1);
+        const Bytes moved = h.ProjectBytes();
+        h.frame->action(CommandId::Undo)->trigger();
+        QCOMPARE(h.ProjectBytes(), start);
+        h.frame->action(CommandId::Redo)->trigger();
+        QCOMPARE(h.ProjectBytes(), moved);
+        QCOMPARE(h.frame->view().selectedElement(), 0);
+    }
+
+    void insertCommandsToggleAndPlaceOneStep() {
+        FrameHarness h;
+        NewProject(h);
+        QAction* text = h.frame->action(CommandId::InsertText);
+        text->trigger();
+        QCOMPARE(h.frame->view().insertKind(), std::optional(ElementKind::Text));
+        QVERIFY(text->isChecked());
+        text->trigger();  // the same command again leaves insert mode
+        QVERIFY(!h.frame->view().insertKind());
+        QVERIFY(!text->isChecked());
+
+        const Bytes start = h.ProjectBytes();
+        h.frame->action(CommandId::InsertLight)->trigger();
+        QTest::mouseMove(&Canvas(h), {424, 140});  // snapped and kept inside
+        QCOMPARE(h.frame->view().insertRect(), (Rect{395, 107, 431, 143}));
+        QTest::mouseMove(&Canvas(h), {20, 30});
+        QCOMPARE(h.frame->view().insertRect(), (Rect{18, 27, 54, 63}));
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {20, 30});
+        const auto& list = h.project().CurrentScreen()->elements;
+        QCOMPARE(list.size(), std::size_t{1});
+        QCOMPARE(list.front()->Kind(), ElementKind::Light);
+        QCOMPARE(list.front()->rect.left, 18);
+        QCOMPARE(list.front()->x, PixelsToDots(18));
+        QVERIFY(!h.frame->view().insertKind());
+        QCOMPARE(h.frame->view().selectedElement(), 0);
+        QCOMPARE(h.doc().undoStack().count(), 1);
+        QVERIFY(h.doc().IsModified());
+        h.frame->action(CommandId::Undo)->trigger();
+        QCOMPARE(h.ProjectBytes(), start);
+        QCOMPARE(h.frame->view().selectedElement(), -1);
+    }
+
+    void deleteRemovesTheSelectedElementAndUndoBringsItBack() {
+        FrameHarness h;
+        NewProject(h);
+        AddLight(h, 0, 0);
+        AddLight(h, 40, 0);
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {100, 10});
+        const Bytes selected = h.ProjectBytes();
+        QTest::keyClick(&h.frame->view().screenList(), Qt::Key_Delete);
+        QCOMPARE(h.project().CurrentScreen()->elements.size(), std::size_t{1});
+        QCOMPARE(h.frame->view().selectedElement(), -1);
+        QVERIFY(!h.frame->action(CommandId::DeleteElement)->isEnabled());
+        h.frame->action(CommandId::Undo)->trigger();
+        QCOMPARE(h.ProjectBytes(), selected);
+        QCOMPARE(h.frame->view().selectedElement(), 0);
+        h.frame->action(CommandId::DeleteElement)->trigger();
+        QCOMPARE(h.project().CurrentScreen()->elements.size(), std::size_t{1});
+    }
+
+    void protocolChangePullsElementsInside() {
+        FrameHarness h;
+        NewProject(h);
+        CBase& light = AddLight(h, 176, 48);  // right edge at 432
+        PlcChoice choice{45, h.project().comm};
+        h.plc.answer = choice;
+        h.frame->ChoosePlc();
+        QCOMPARE(light.rect.right, 288);
+        QCOMPARE(light.rect.right - light.rect.left, 36);
+        QCOMPARE(light.x, PixelsToDots(252));
+        QCOMPARE(Canvas(h).width(), 288);
+    }
+
+    // The main window with one screen holding every kind, placed through the insert commands,
+    // left under the build folder for a person to look at.
+    void pictureOfTheWindowWithEveryKind() {
+        FrameHarness h;
+        NewProject(h);
+        const struct {
+            CommandId command;
+            QPoint at;
+        } inserts[] = {
+            {CommandId::InsertText, {0, 0}},          {CommandId::InsertRegister, {120, 0}},
+            {CommandId::InsertDynamic, {230, 0}},     {CommandId::InsertLight, {0, 45}},
+            {CommandId::InsertFunctionKey, {45, 45}}, {CommandId::InsertBar, {90, 36}},
+            {CommandId::InsertTrend, {135, 36}},      {CommandId::InsertPicture, {370, 90}},
+        };
+        for (const auto& insert : inserts) {
+            h.frame->action(insert.command)->trigger();
+            QTest::mouseMove(&Canvas(h), insert.at);
+            QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, insert.at);
+        }
+        QCOMPARE(h.project().CurrentScreen()->elements.size(), std::size_t{8});
+        QCOMPARE(h.doc().undoStack().count(), 8);
+        QDir().mkpath(KELVO_BINARY_DIR "/pictures");
+        const QString path = KELVO_BINARY_DIR "/pictures/main_window_every_kind.png";
+        QVERIFY(h.frame->grab().save(path));
+        qInfo("main window with every element kind: %s", qPrintable(path));
+    }
+
+    void screenListClickShowsThatScreen() {
+        FrameHarness h;
+        QVERIFY(h.frame->OpenFile(h.WriteProjectFile("s.wsw", 3, 3)));
+        QTreeWidget& list = h.frame->view().screenList();
+        QCOMPARE(list.topLevelItemCount(), 3);
+        QCOMPARE(list.headerItem()->text(0), QStringLiteral("画面"));
+        QCOMPARE(list.topLevelItem(1)->text(0), QStringLiteral(" 2"));
+        const QRect row = list.visualItemRect(list.topLevelItem(2));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(int(h.project().currentScreenIndex), 2);
+    }
+};
+
+}  // namespace kelvo::ui_test
+
+QTEST_MAIN(kelvo::ui_test::CanvasEditTest)
+#include "canvas_edit_test.moc"
