@@ -44,6 +44,8 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::Save, [this] { Save(); });
     on(CommandId::SaveAs, [this] { SaveAs(); });
     on(CommandId::PlcSelection, [this] { ChoosePlc(); });
+    on(CommandId::ComPort, [this] { ChooseComPort(); });
+    on(CommandId::Download, [this] { Download(); });
     on(CommandId::Exit, [this] { close(); });
     on(CommandId::About, [this] { ShowAbout(); });
     on(CommandId::HelpDocument, [this] { OpenHelp(); });

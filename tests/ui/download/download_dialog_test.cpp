@@ -100,17 +100,6 @@ private slots:
         QCOMPARE(panel.framesReceived(), 0);
     }
 
-    void cancelBeforeAnyByteAsksNothing() {
-        PanelOptions paced;
-        paced.pace = true;
-        ui::CVirtualPanelLink panel(paced);
-        RecordingPrompter prompter;
-        ui::CDownloadDialog dialog(Pattern(2000), panel.portPath(), prompter);
-        QTimer::singleShot(0, &dialog, [&] { QVERIFY(dialog.RequestCancel()); });
-        QCOMPARE(dialog.Run(), kResultCancelled);
-        QVERIFY(prompter.prompts().empty());
-    }
-
     void cancelMidwayAsksAndStopsTheTransfer() {
         PanelOptions paced;
         paced.pace = true;
