@@ -28,8 +28,10 @@ class FakeFiles : public ui::FileChooser {
 public:
     std::optional<std::string> OpenProjectName() override { return Next(opens); }
     std::optional<std::string> SaveProjectName() override { return Next(saves); }
+    std::optional<std::string> OldProjectName() override { return Next(olds); }
     std::deque<std::string> opens;
     std::deque<std::string> saves;
+    std::deque<std::string> olds;
 
 private:
     static std::optional<std::string> Next(std::deque<std::string>& queue) {

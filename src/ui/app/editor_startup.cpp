@@ -1,14 +1,20 @@
 #include "ui/app/editor_startup.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+
 #include <cstdio>
 #include <memory>
 
+#include "app/about_version.h"
+#include "app/crash_report.h"
 #include "app/program_directory.h"
+#include "app/recovery_file.h"
+#include "image/data_files.h"
 #include "image/driver_selection.h"
 #include "ui/app/first_paint.h"
 #include "ui/app/main_frame.h"
@@ -16,6 +22,9 @@
 #include "ui/app/splash_screen.h"
 #include "ui/dialogs/plc_selector.h"
 #include "ui/dialogs/project_file_dialogs.h"
+#include "ui/document/autosave.h"
+#include "ui/document/dorva_doc.h"
+#include "ui/document/recovery_offer.h"
 
 namespace kelvo::ui {
 namespace {
@@ -62,6 +71,12 @@ void SaveScreenshot(CMainFrame& frame, const QString& path) {
     });
 }
 
+// Recovery files live in the per-user data folder; beside the program only when there is none.
+std::filesystem::path RecoveryDataDirectory(const std::filesystem::path& writable) {
+    const std::filesystem::path user = UserDataDirectory(SystemEnvironment);
+    return user.empty() ? writable : user;
+}
+
 }  // namespace
 
 int RunEditor(int argc, char* argv[]) {
@@ -84,6 +99,11 @@ int RunEditor(int argc, char* argv[]) {
         splash->show();
     }
     CMainFrame frame({prompter, dialogs, plc, drivers, settings, program, writable});
+    // The handler needs the version ready-made: nothing may be read once a fault happened.
+    InstallCrashHandlers(writable / "Dump", LoadAboutVersion(ConfigFileToRead(program, writable),
+                                                             writable / std::string(kConfigFileName)));
+    const std::filesystem::path recovery = RecoveryFolder(RecoveryDataDirectory(writable));
+    CAutosave autosave(frame.document(), RecoveryFileFor(recovery, ::getpid()));
     prompter.setParent(&frame);
     dialogs.setParent(&frame);
     plc.setParent(&frame);
@@ -92,7 +112,12 @@ int RunEditor(int argc, char* argv[]) {
     frame.show();
     if (splash) splash->raise();
     // A file that fails its pre-check or read leaves the empty editor open.
-    if (!options.file.isEmpty()) frame.OpenFile(options.file.toStdString());
+    // Unattended runs (screenshot, timing) leave recovery files for a real start; a restored
+    // project takes the place of the one named on the command line.
+    const bool unattended = !options.screenshot.isEmpty() || options.quitAfterFirstPaint;
+    const bool restored =
+        !unattended && OfferRecovery(LeftRecoveryFiles(recovery, ::getpid()), frame.document(), autosave, prompter);
+    if (!restored && !options.file.isEmpty()) frame.OpenFile(options.file.toStdString());
     if (!options.screenshot.isEmpty()) SaveScreenshot(frame, options.screenshot);
     return QApplication::exec();
 }

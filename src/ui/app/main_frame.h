@@ -74,6 +74,8 @@ public:
     bool OpenDropped(const QMimeData& data);
     bool Save();
     bool SaveAs();
+    // Converts an old project into a ".wsw" beside it and opens that.
+    void ImportOld();
     void ChoosePlc();
     // Download commands.
     void ChooseComPort();

@@ -43,6 +43,7 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::Open, [this] { OpenProject(); });
     on(CommandId::Save, [this] { Save(); });
     on(CommandId::SaveAs, [this] { SaveAs(); });
+    on(CommandId::ImportOld, [this] { ImportOld(); });
     on(CommandId::PlcSelection, [this] { ChoosePlc(); });
     on(CommandId::ComPort, [this] { ChooseComPort(); });
     on(CommandId::Download, [this] { Download(); });

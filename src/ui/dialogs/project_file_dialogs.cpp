@@ -8,6 +8,7 @@ namespace kelvo::ui {
 namespace {
 
 const QString kProjectFilter = QStringLiteral("Kelvo 画面数据文件 (*.wsw *.evp)");
+const QString kOldProjectFilter = QStringLiteral("Kelvo 旧工程数据文件 (*.olp)");
 const QString kAllFilter = QStringLiteral("所有文件 (*)");
 
 std::optional<std::string> Chosen(const QString& name) {
@@ -16,6 +17,10 @@ std::optional<std::string> Chosen(const QString& name) {
 }
 
 }  // namespace
+
+std::optional<std::string> ProjectFileDialogs::OldProjectName() {
+    return Chosen(QFileDialog::getOpenFileName(parent_, QString(), QString(), kOldProjectFilter + ";;" + kAllFilter));
+}
 
 std::optional<std::string> ProjectFileDialogs::OpenProjectName() {
     return Chosen(QFileDialog::getOpenFileName(parent_, QString(), QString(), kProjectFilter + ";;" + kAllFilter));

@@ -11,6 +11,7 @@ public:
     explicit ProjectFileDialogs(QWidget* parent) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     std::optional<std::string> OpenProjectName() override;
+    std::optional<std::string> OldProjectName() override;
     std::optional<std::string> SaveProjectName() override;
 
 private:

@@ -39,6 +39,9 @@ public:
     bool Open(const std::string& path);
     // Puts a new project in place (new, open): the undo stack starts empty and clean.
     void Replace(std::unique_ptr<CProject> project, const std::string& path);
+    // A project that is not what its file holds (restored, imported): modified until saved,
+    // and no undo step leads back to a clean state.
+    void MarkModified() { undoStack_.resetClean(); }
 
     // Takes ownership; the command's first redo runs at once.
     void Push(QUndoCommand* command) { undoStack_.push(command); }

@@ -10,6 +10,8 @@ public:
     virtual ~FileChooser() = default;
     virtual std::optional<std::string> OpenProjectName() = 0;
     virtual std::optional<std::string> SaveProjectName() = 0;
+    // An old project (".olp") to import; none where the chooser offers no such dialog.
+    virtual std::optional<std::string> OldProjectName() { return std::nullopt; }
 };
 
 }  // namespace kelvo::ui

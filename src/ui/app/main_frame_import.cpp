@@ -1,0 +1,57 @@
+// The import command: an old project converted into a project file beside it, then opened.
+#include <filesystem>
+#include <string>
+
+#include "app/document_rules.h"
+#include "project/old_import.h"
+#include "support/prompter.h"
+#include "ui/app/main_frame.h"
+#include "ui/dialogs/import_dialog.h"
+#include "ui/document/dorva_doc.h"
+#include "ui/document/file_chooser.h"
+
+namespace kelvo::ui {
+namespace {
+
+std::string ReplaceQuestion(const std::string& target) { return target + " 已存在, 是否替换?"; }
+
+// What the converter could not carry over as it was; empty when everything came across.
+std::string NotCarriedOver(const OldImportSummary& summary) {
+    if (summary.notes.empty()) return {};
+    std::string text = "以下内容未能按原样导入:";
+    for (const OldImportSummary::Note& note : summary.notes) {
+        text += "\n";
+        if (note.className != kOldImportAlarmList) text += "画面 " + std::to_string(note.screen) + " ";
+        text += std::string(note.className) + ": " + note.what;
+    }
+    return text;
+}
+
+}  // namespace
+
+void CMainFrame::ImportOld() {
+    const auto chosen = services_.files.OldProjectName();
+    if (!chosen || chosen->empty() || !doc_->SaveModified()) return;
+    // The full path: the old file is never looked up through the current directory.
+    const std::string oldPath = std::filesystem::absolute(*chosen).string();
+    const std::string target = DefaultImportTarget(oldPath);
+    // Asked once the old file has proved readable: an existing project is replaced only on "Yes".
+    const OldImportOutcome outcome = ImportOldProject(oldPath, target, services_.prompter, [this, &target] {
+        std::error_code ec;
+        if (std::filesystem::exists(target, ec) &&
+            services_.prompter.Question(ReplaceQuestion(target), DocumentRules::kAppTitle,
+                                        QuestionButtons::YesNoCancel) != Answer::Yes) {
+            return false;
+        }
+        CImportDialog dialog(this);
+        return dialog.exec() == QDialog::Accepted;
+    });
+    if (!outcome.ok()) return;
+    const std::string notes = NotCarriedOver(outcome.summary);
+    if (!notes.empty()) services_.prompter.Message(notes, DocumentRules::kAppTitle, MessageIcon::Warning);
+    if (!ReadIntoDocument(target)) return;
+    // The converted project has not been looked at yet: a save confirms it.
+    doc_->MarkModified();
+}
+
+}  // namespace kelvo::ui

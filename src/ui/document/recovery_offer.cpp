@@ -1,0 +1,58 @@
+#include "ui/document/recovery_offer.h"
+
+#include "app/document_rules.h"
+#include "app/recovery_file.h"
+#include "project/project_file.h"
+#include "support/prompter.h"
+#include "ui/document/autosave.h"
+#include "ui/document/dorva_doc.h"
+
+namespace kelvo::ui {
+namespace {
+
+// Restores one file; the message names the reason when it cannot be read.
+bool Restore(const std::filesystem::path& file, CDorvaDoc& doc, CAutosave& autosave, Prompter& prompter) {
+    try {
+        RecoveryRecord record = ReadRecoveryFile(file);
+        doc.Replace(ReadProject(record.project), record.originalPath);
+    } catch (const std::exception& e) {
+        prompter.Message(std::string("恢复失败: ") + e.what(), DocumentRules::kAppTitle, MessageIcon::Error);
+        return false;
+    }
+    doc.MarkModified();
+    // The left file stays until the work is safe in this editor's own file.
+    if (autosave.WriteNow()) RemoveRecoveryFile(file);
+    return true;
+}
+
+}  // namespace
+
+std::string RecoveryQuestion(const std::string& originalPath) {
+    const std::string name = originalPath.empty() ? std::string("未命名的工程") : originalPath;
+    return "发现未保存的工程: " + name +
+           "\n上次程序未正常退出, 是否恢复该工程?\n\n"
+           "是: 恢复\n否: 丢弃\n取消: 下次启动时再询问";
+}
+
+bool OfferRecovery(const std::vector<std::filesystem::path>& leftFiles, CDorvaDoc& doc, CAutosave& autosave,
+                   Prompter& prompter) {
+    for (const std::filesystem::path& file : leftFiles) {
+        std::string originalPath;
+        try {
+            originalPath = ReadRecoveryFile(file).originalPath;
+        } catch (const std::exception&) {
+            continue;  // damaged or gone: nothing to offer, and not ours to delete
+        }
+        switch (
+            prompter.Question(RecoveryQuestion(originalPath), DocumentRules::kAppTitle, QuestionButtons::YesNoCancel)) {
+            case Answer::Yes:
+                if (Restore(file, doc, autosave, prompter)) return true;
+                break;
+            case Answer::No: RemoveRecoveryFile(file); break;
+            default: break;
+        }
+    }
+    return false;
+}
+
+}  // namespace kelvo::ui
