@@ -4,6 +4,7 @@
 #include "image/image_format.h"
 #include "image/image_messages.h"
 #include "project/project.h"
+#include "project/project_file.h"
 #include "support/prompter.h"
 
 namespace kelvo {
@@ -28,15 +29,8 @@ ImageBuildResult Failed(ImageBuildStatus status, std::uint8_t rawDataCheck = 0) 
     return result;
 }
 
-}  // namespace
-
-ImageBuildResult BuildDownloadImage(CProject& project, const ImageBuildInputs& inputs, Prompter& prompter) {
+ImageBuildResult BuildCopy(CProject& project, const ImageBuildInputs& inputs, Prompter& prompter) {
     CompiledRecordsGuard guard(project);
-    if (const auto refusal = FindBuildRefusal(project)) {
-        prompter.Message(refusal->message, image_messages::kBuildCaption, MessageIcon::Error);
-        return Failed(refusal->status);
-    }
-
     BuildState state(project, prompter);
     RunEncodingPass(state);
     if (state.tables.singleByteChars.size() > image_format::kMaxSingleByteGlyphs) {
@@ -64,6 +58,20 @@ ImageBuildResult BuildDownloadImage(CProject& project, const ImageBuildInputs& i
         const Answer answer = prompter.Question(image_messages::kRawDataQuestion, "", QuestionButtons::OkCancel);
         if (answer == Answer::Ok) return Failed(ImageBuildStatus::CancelledAtRawData);
     }
+    return result;
+}
+
+}  // namespace
+
+ImageBuildResult BuildDownloadImage(const CProject& project, const ImageBuildInputs& inputs, Prompter& prompter) {
+    if (const auto refusal = FindBuildRefusal(project)) {
+        prompter.Message(refusal->message, image_messages::kBuildCaption, MessageIcon::Error);
+        return Failed(refusal->status);
+    }
+    // The passes keep their records in the elements they compile, so they run on a copy.
+    const std::unique_ptr<CProject> copy = CopyProject(project);
+    ImageBuildResult result = BuildCopy(*copy, inputs, prompter);
+    result.fixUps = FindCompileFixUps(project, *copy);
     return result;
 }
 

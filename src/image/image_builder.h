@@ -4,6 +4,9 @@
 #include <span>
 #include <string>
 
+#include <vector>
+
+#include "image/compile_fix_ups.h"
 #include "image/download_image.h"
 #include "image/driver_version_source.h"
 
@@ -48,13 +51,15 @@ struct ImageBuildResult {
     // The raw-data check the compile steps reported (1 registers, 3 graphs); kept when the user
     // chose to download anyway.
     std::uint8_t rawDataCheck = 0;
+    // What the build corrected on its copy of the project (also when it ended without an image).
+    std::vector<CompileFixUp> fixUps;
 
     bool built() const { return status == ImageBuildStatus::Built; }
 };
 
 // Compiles the project into a fresh download image. Every message and question goes through
-// `prompter`. The elements' compiled records are released before it returns, whatever the
-// outcome; the validated initial and screen-saver screens are written back into the settings.
-ImageBuildResult BuildDownloadImage(CProject& project, const ImageBuildInputs& inputs, Prompter& prompter);
+// `prompter`. The project is left as it is: the build compiles a copy and returns what it had to
+// correct there (register limits, initial and screen-saver screens) as fix-ups.
+ImageBuildResult BuildDownloadImage(const CProject& project, const ImageBuildInputs& inputs, Prompter& prompter);
 
 }  // namespace kelvo

@@ -40,7 +40,8 @@ ClassFactory StoredObjectFactory(const CProject& project) {
 void WriteHeader(ArchiveWriter& ar, const CProject& p) {
     ar.U8(kLeadByte);
     ar.Raw(std::span(reinterpret_cast<const std::uint8_t*>(kMagic), kMagicSize));
-    ar.U8(p.formatVersion);
+    // The writer knows only the newest record layout.
+    ar.U8(CProject::kFormatVersion);
     ar.U8(p.formatMarker);
     ar.U16(p.currentScreenIndex);
     ar.U8(p.protocol);
@@ -146,6 +147,10 @@ bool CheckProjectFile(const std::string& path, Prompter& prompter) {
 
 Bytes WriteProject(CProject& project) {
     project.formatVersion = CProject::kFormatVersion;
+    return ProjectRecords(project);
+}
+
+Bytes ProjectRecords(const CProject& project) {
     ArchiveWriter ar;
     WriteHeader(ar, project);
     ar.Count(static_cast<std::uint32_t>(project.screens.size()));
@@ -162,6 +167,14 @@ std::unique_ptr<CProject> ReadProject(std::span<const std::uint8_t> data) {
     project->alarmList.Load(ar);
     project->projectOpen = true;
     return project;
+}
+
+std::unique_ptr<CProject> CopyProject(const CProject& project) {
+    auto copy = ReadProject(ProjectRecords(project));
+    copy->formatVersion = project.formatVersion;
+    copy->currentScreenIndex = project.currentScreenIndex;
+    copy->projectOpen = project.projectOpen;
+    return copy;
 }
 
 ProjectLoad LoadProjectFile(const std::string& path) {

@@ -21,8 +21,14 @@ bool CheckProjectFile(const std::string& path, Prompter& prompter);
 // The whole project file; sets the project's format version to 13.
 Bytes WriteProject(CProject& project);
 
+// The same bytes without touching the project (its format version is left as read).
+Bytes ProjectRecords(const CProject& project);
+
 // Reads a project file's bytes into a fresh project; raises FormatError on bad input.
 std::unique_ptr<CProject> ReadProject(std::span<const std::uint8_t> data);
+
+// An independent copy of every stored field, made by writing and reading the records.
+std::unique_ptr<CProject> CopyProject(const CProject& project);
 
 struct ProjectLoad {
     std::unique_ptr<CProject> project;  // null on failure

@@ -5,7 +5,7 @@
 namespace kelvo {
 
 enum class MessageIcon { Information, Warning, Error, Question };
-enum class QuestionButtons { OkCancel, YesNoCancel };
+enum class QuestionButtons { OkCancel, YesNoCancel, YesNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
 // How core code talks to the user: the editor shows message boxes, the CLI writes to the

@@ -2,6 +2,8 @@
 // fields and the checks made before a download.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "elements/builtin_glyphs.h"
 #include "image/image_format.h"
 #include "image/image_header.h"
@@ -166,6 +168,17 @@ TEST_P(ImageHeaderScreens, AreValidatedAgainstTheProject) {
     ASSERT_TRUE(r.built());
     EXPECT_EQ(U16At(r.image.bytes, h::kInitialScreen), c.initialByte);
     EXPECT_EQ(U16At(r.image.bytes, h::kScreenSaverScreen), c.saverByte);
+    // The project keeps what it stored; the correction comes back as a fix-up.
+    EXPECT_EQ(p->panel.initialScreen, c.storedInitial);
+    const bool initialFixed = c.storedInitial != c.initialByte;
+    const auto initialFix = std::find_if(r.fixUps.begin(), r.fixUps.end(), [](const CompileFixUp& f) {
+        return f.kind == CompileFixUp::Kind::InitialScreen;
+    });
+    ASSERT_EQ(initialFix != r.fixUps.end(), initialFixed);
+    if (initialFixed) {
+        EXPECT_EQ(initialFix->screen, c.initialByte);
+    }
+    ApplyCompileFixUps(*p, r.fixUps);
     EXPECT_EQ(p->panel.initialScreen, c.initialByte);
 }
 
@@ -353,6 +366,16 @@ TEST(ImageRawData, TheQuestionDecidesAndTheFlagIsReported) {
             EXPECT_EQ(r.rawDataCheck, 1);
         }
         EXPECT_TRUE(AllReleased(*p));
+        // The limits are corrected on the build's copy only and reported as one fix-up.
+        EXPECT_EQ(reg.inputUpper, 0);
+        if (answer == Answer::Cancel) {
+            const CompileFixUp expected{CompileFixUp::Kind::RegisterLimits, 1, 0, 11, 10, 0};
+            ASSERT_EQ(r.fixUps.size(), 1u);
+            EXPECT_EQ(r.fixUps[0], expected);
+            ApplyCompileFixUps(*p, r.fixUps);
+            EXPECT_EQ(reg.inputUpper, 11);
+            EXPECT_EQ(reg.inputLower, 10);
+        }
     }
 }
 

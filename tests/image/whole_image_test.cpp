@@ -111,7 +111,8 @@ TEST(WholeImage, SmallProjectMatchesHandWorkedBytes) {
     };
     expected.insert(expected.end(), rest.begin(), rest.end());
     EXPECT_EQ(FirstDifference(r.image.bytes, expected), "");
-    EXPECT_EQ(p->panel.initialScreen, 1);  // written back
+    EXPECT_EQ(p->panel.initialScreen, 9);  // the project is left alone
+    ASSERT_FALSE(r.fixUps.empty());
 
     const ImageLayout& l = r.image.layout;
     EXPECT_EQ(l.doubleByteGlyphs, (ImageRegion{48, 32}));

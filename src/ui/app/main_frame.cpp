@@ -62,6 +62,7 @@ CMainFrame::CMainFrame(FrameServices services, QWidget* parent)
     CreateStatusBar();
     ConnectCommands();
     LoadProtocols();
+    LoadDownloadPort();
     UpdateTitle();
     UpdateRecentFileActions();
     RefreshCommands();

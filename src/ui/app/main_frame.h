@@ -1,12 +1,15 @@
 #pragma once
 #include <QMainWindow>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/command_set.h"
 #include "app/recent_files.h"
+#include "serial/port_list.h"
+#include "ui/dialogs/com_port_dialog.h"
 
 class QLabel;
 class QMimeData;
@@ -39,6 +42,8 @@ struct FrameServices {
     QSettings& settings;  // recent-file list
     std::filesystem::path programDirectory;
     std::filesystem::path writableDirectory;
+    // The serial ports offered for downloads; tests pass a fixed list.
+    std::function<std::vector<SerialPortInfo>()> listPorts = [] { return ListSerialPorts(); };
 };
 
 // The editor's window: menus, toolbar and status bar around the view; routes every command.
@@ -72,6 +77,10 @@ public:
     // Converts an old project into a ".wsw" beside it and opens that.
     void ImportOld();
     void ChoosePlc();
+    // Download commands.
+    void ChooseComPort();
+    void Download();
+    const DownloadPort& downloadPort() const { return downloadPort_; }
     void ShowAbout();
     void OpenHelp();
     void RefreshCommands();
@@ -90,6 +99,7 @@ private:
     void CreateStatusBar();
     void ConnectCommands();
     void LoadProtocols();
+    void LoadDownloadPort();
 
     bool ReadIntoDocument(const std::string& path);
     void CheckProtocolAfterOpen();
@@ -109,6 +119,7 @@ private:
     RecentFiles recent_;
     std::uint8_t currentProtocol_ = 0;  // the protocol the editor has selected, for new projects
     int paneProtocol_ = -1;             // protocol whose status text pane 1 shows
+    DownloadPort downloadPort_;
 };
 
 }  // namespace kelvo::ui

@@ -47,6 +47,8 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::SaveAs, [this] { SaveAs(); });
     on(CommandId::ImportOld, [this] { ImportOld(); });
     on(CommandId::PlcSelection, [this] { ChoosePlc(); });
+    on(CommandId::ComPort, [this] { ChooseComPort(); });
+    on(CommandId::Download, [this] { Download(); });
     on(CommandId::Exit, [this] { close(); });
     on(CommandId::About, [this] { ShowAbout(); });
     on(CommandId::HelpDocument, [this] { OpenHelp(); });

@@ -26,9 +26,9 @@ void QtPrompter::Message(std::string_view text, std::string_view caption, Messag
 }
 
 Answer QtPrompter::Question(std::string_view text, std::string_view caption, QuestionButtons buttons) {
-    const auto standard = buttons == QuestionButtons::YesNoCancel
-                              ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
-                              : QMessageBox::Ok | QMessageBox::Cancel;
+    QMessageBox::StandardButtons standard = QMessageBox::Ok | QMessageBox::Cancel;
+    if (buttons == QuestionButtons::YesNoCancel) standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    if (buttons == QuestionButtons::YesNo) standard = QMessageBox::Yes | QMessageBox::No;
     QMessageBox box(QMessageBox::Question, caption.empty() ? QStringLiteral("Kelvo") : Text(caption), Text(text),
                     standard, parent_);
     switch (box.exec()) {

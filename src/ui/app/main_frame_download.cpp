@@ -1,0 +1,71 @@
+// The frame's download commands: the COM port choice and compile-and-download.
+#include <exception>
+#include <memory>
+
+#include "image/data_files.h"
+#include "image/driver_selection.h"
+#include "image/font_files.h"
+#include "serial/download_messages.h"
+#include "serial/remembered_port.h"
+#include "support/file_io.h"
+#include "support/prompter.h"
+#include "ui/app/main_frame.h"
+#include "ui/dialogs/com_port_dialog.h"
+#include "ui/document/dorva_doc.h"
+#include "ui/download/download_compile.h"
+#include "ui/download/download_dialog.h"
+#include "ui/download/virtual_panel_link.h"
+
+namespace kelvo::ui {
+
+void CMainFrame::LoadDownloadPort() {
+    try {
+        if (auto remembered = LoadRememberedPort(services_.writableDirectory.string()))
+            downloadPort_.path = *remembered;
+    } catch (const std::exception&) {
+        // An unreadable note of the last port leaves the virtual panel chosen.
+    }
+}
+
+void CMainFrame::ChooseComPort() {
+    CComPortDialog dialog(services_.listPorts(), downloadPort_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    downloadPort_ = dialog.Chosen();
+    DriverSelection& drivers = services_.drivers;
+    drivers.comPort = downloadPort_.IsVirtual() ? 0 : PortByteFromName(downloadPort_.path);
+    std::string failure;
+    if (!drivers.WriteSettings()) failure = "settings file not written";
+    try {
+        RememberPort(services_.writableDirectory.string(), downloadPort_.path);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!failure.empty()) services_.prompter.Message(failure, MessageCaption(), MessageIcon::Warning);
+}
+
+void CMainFrame::Download() {
+    if (!doc_->project().projectOpen) return;
+    Prompter& prompter = services_.prompter;
+    const FontFiles fonts = FontFiles::Read(DataFiles(services_.programDirectory, services_.writableDirectory));
+    const ImageBuildResult built =
+        CompileForDownload(*doc_, {fonts.DoubleByte(), fonts.SingleByte(), services_.drivers}, prompter);
+    if (!built.built()) return;
+
+    std::unique_ptr<CVirtualPanelLink> panel;
+    std::string port = downloadPort_.path;
+    if (downloadPort_.IsVirtual()) {
+        try {
+            PanelOptions options;
+            options.pace = !downloadPort_.fast;
+            panel = std::make_unique<CVirtualPanelLink>(options);
+            port = panel->portPath();
+        } catch (const std::exception&) {
+            prompter.Message(OpenPortFailedMessage(port), "", MessageIcon::Information);
+            return;
+        }
+    }
+    CDownloadDialog dialog(built.image.bytes, port, prompter, this);
+    dialog.Run();
+}
+
+}  // namespace kelvo::ui

@@ -1,0 +1,64 @@
+#include "ui/dialogs/com_port_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kelvo::ui {
+namespace {
+
+QString EntryText(const SerialPortInfo& port) {
+    const QString path = QString::fromStdString(port.path);
+    if (port.description.empty()) return path;
+    return path + QStringLiteral(" (") + QString::fromStdString(port.description) + QStringLiteral(")");
+}
+
+}  // namespace
+
+CComPortDialog::CComPortDialog(std::vector<SerialPortInfo> ports, const DownloadPort& current, QWidget* parent)
+    : QDialog(parent), combo_(new QComboBox(this)), fast_(new QCheckBox(QStringLiteral("快速"), this)) {
+    setWindowTitle(QStringLiteral("选择通信口"));
+    combo_->setObjectName("portCombo");
+    fast_->setObjectName("fastCheck");
+
+    entries_.push_back({std::string(DownloadPort::kVirtualPanel), {}});
+    entries_.insert(entries_.end(), ports.begin(), ports.end());
+    for (const auto& entry : entries_) combo_->addItem(EntryText(entry));
+    const std::size_t selected = SelectPortIndex(entries_, current.path);
+    combo_->setCurrentIndex(selected == std::string::npos ? 0 : static_cast<int>(selected));
+    fast_->setChecked(current.fast);
+    // The pace matters only to the virtual panel; a real line has its own.
+    const auto updateFast = [this] { fast_->setEnabled(combo_->currentIndex() == 0); };
+    connect(combo_, &QComboBox::currentIndexChanged, this, updateFast);
+    updateFast();
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("通信口:"), this));
+    row->addWidget(combo_, 1);
+    row->addWidget(fast_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("选择计算机的通信口用于下载画面数据..."), this));
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+}
+
+DownloadPort CComPortDialog::Chosen() const {
+    DownloadPort port;
+    const int index = combo_->currentIndex();
+    if (index > 0 && static_cast<std::size_t>(index) < entries_.size()) {
+        port.path = entries_[static_cast<std::size_t>(index)].path;
+    }
+    port.fast = fast_->isChecked();
+    return port;
+}
+
+}  // namespace kelvo::ui

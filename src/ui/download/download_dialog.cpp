@@ -1,0 +1,135 @@
+#include "ui/download/download_dialog.h"
+
+#include <QLabel>
+#include <QMetaObject>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "serial/download_messages.h"
+#include "serial/download_worker.h"
+#include "support/prompter.h"
+
+namespace kelvo::ui {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+CDownloadDialog::CDownloadDialog(Bytes image, std::string portPath, Prompter& prompter, QWidget* parent,
+                                 LinkTimings timings)
+    : QDialog(parent),
+      image_(std::move(image)),
+      portPath_(std::move(portPath)),
+      prompter_(prompter),
+      timings_(timings),
+      status_(new QLabel(Q(DownloadStartText()), this)),
+      bar_(new QProgressBar(this)),
+      cancel_(new QPushButton(QStringLiteral("取   消"), this)) {
+    setWindowTitle(Q(DownloadDialogCaption()));
+    setModal(true);
+    status_->setObjectName("statusText");
+    bar_->setObjectName("progressBar");
+    cancel_->setObjectName("cancelButton");
+    bar_->setRange(0, 10000);
+    bar_->setValue(0);
+    bar_->setTextVisible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(status_);
+    layout->addWidget(bar_);
+    layout->addWidget(cancel_, 0, Qt::AlignRight);
+    connect(cancel_, &QPushButton::clicked, this, [this] { RequestCancel(); });
+    timer_.setInterval(100);
+    connect(&timer_, &QTimer::timeout, this, [this] { ShowProgress(); });
+}
+
+CDownloadDialog::~CDownloadDialog() { StopWorker(); }
+
+DownloadNotifications CDownloadDialog::Notifications() {
+    // Called on the worker thread; everything is posted to the dialog's thread. The worker is
+    // joined before the dialog goes, and posts to a deleted dialog are dropped.
+    DownloadNotifications notify;
+    notify.blockCount = [this](int) {
+        QMetaObject::invokeMethod(
+            this, [this] { status_->setText(Q(DownloadPreparingText())); }, Qt::QueuedConnection);
+    };
+    notify.result = [this](int code) {
+        QMetaObject::invokeMethod(
+            this, [this, code] { messages_.emplace_back(ResultMessage(code), MessageCaption()); },
+            Qt::QueuedConnection);
+    };
+    notify.message = [this](const std::string& text, const std::string& caption) {
+        QMetaObject::invokeMethod(
+            this, [this, text, caption] { messages_.emplace_back(text, caption); }, Qt::QueuedConnection);
+    };
+    notify.finished = [this](int code) {
+        QMetaObject::invokeMethod(
+            this, [this, code] { Finish(code); }, Qt::QueuedConnection);
+    };
+    return notify;
+}
+
+int CDownloadDialog::Run() {
+    if (image_.empty()) {
+        prompter_.Message(ImageBuildFailedMessage(), "", MessageIcon::Information);
+        return kResultExecutionError;
+    }
+    bar_->setRange(0, static_cast<int>(image_.size()));
+    timer_.start();
+    worker_ = std::make_unique<CDownloadWorker>(image_, portPath_, Notifications(), cancelToken_, timings_);
+    worker_->Start();
+    exec();
+    return outcome_;
+}
+
+void CDownloadDialog::ShowProgress() {
+    if (!worker_) return;
+    const std::uint32_t total = worker_->progress().total.load();
+    const std::uint32_t done = worker_->progress().done.load();
+    if (total == 0 || done == 0) return;
+    status_->setText(Q(DownloadProgressText(done, total)));
+    bar_->setValue(static_cast<int>(std::min<std::uint32_t>(done, static_cast<std::uint32_t>(bar_->maximum()))));
+}
+
+bool CDownloadDialog::RequestCancel() {
+    if (worker_) {
+        const std::uint32_t total = worker_->progress().total.load();
+        const std::uint32_t done = worker_->progress().done.load();
+        if (CancelNeedsQuestion(total, done) &&
+            prompter_.Question(CancelDownloadQuestion(), MessageCaption(), QuestionButtons::YesNo) != Answer::Yes) {
+            return false;
+        }
+    }
+    outcome_ = kResultCancelled;
+    StopWorker();
+    QDialog::reject();
+    return true;
+}
+
+void CDownloadDialog::reject() {
+    // Escape and the close box stop the download as Cancel does, without the question.
+    outcome_ = kResultCancelled;
+    StopWorker();
+    QDialog::reject();
+}
+
+void CDownloadDialog::StopWorker() {
+    timer_.stop();
+    if (!worker_) return;
+    worker_->Cancel();
+    worker_->Join();
+}
+
+void CDownloadDialog::Finish(int outcome) {
+    if (!worker_ || !isVisible()) return;
+    worker_->Join();
+    timer_.stop();
+    ShowProgress();
+    outcome_ = outcome;
+    for (const auto& [text, caption] : messages_) prompter_.Message(text, caption, MessageIcon::Information);
+    messages_.clear();
+    done(outcome >= 0 ? outcome : kResultNoTransfer);
+}
+
+}  // namespace kelvo::ui

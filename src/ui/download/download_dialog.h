@@ -1,0 +1,66 @@
+#pragma once
+#include <QDialog>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "serial/cancel_token.h"
+#include "serial/download_protocol.h"
+#include "support/bytes.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace kelvo {
+class CDownloadWorker;
+class Prompter;
+}  // namespace kelvo
+
+namespace kelvo::ui {
+
+// The modal progress dialog of a download: runs the worker on its thread, shows the byte count
+// every 100 ms, asks before cancelling bytes in flight and shows the outcome once the worker has
+// ended. However the dialog closes, the worker is stopped and joined before anything is released.
+class CDownloadDialog : public QDialog {
+    Q_OBJECT
+public:
+    CDownloadDialog(Bytes image, std::string portPath, Prompter& prompter, QWidget* parent = nullptr,
+                    LinkTimings timings = {});
+    ~CDownloadDialog() override;
+
+    // Runs the download modally; the worker's outcome (kResult… codes), 2 for an empty image.
+    int Run();
+    // The Cancel button: asks while bytes are in flight; true when the download was stopped.
+    bool RequestCancel();
+
+    QLabel& statusText() { return *status_; }
+    QProgressBar& progressBar() { return *bar_; }
+    QPushButton& cancelButton() { return *cancel_; }
+
+    void reject() override;
+
+private:
+    void ShowProgress();
+    void Finish(int outcome);
+    void StopWorker();
+    DownloadNotifications Notifications();
+
+    Bytes image_;
+    std::string portPath_;
+    Prompter& prompter_;
+    LinkTimings timings_;
+    QLabel* status_;
+    QProgressBar* bar_;
+    QPushButton* cancel_;
+    QTimer timer_;
+    // Declared before the worker: the worker's destructor cancels through the token.
+    CancelToken cancelToken_;
+    std::unique_ptr<CDownloadWorker> worker_;
+    // Boxes the worker asked for, shown on this thread once it has ended: text and caption.
+    std::vector<std::pair<std::string, std::string>> messages_;
+    int outcome_ = kResultNoTransfer;
+};
+
+}  // namespace kelvo::ui

@@ -1,0 +1,146 @@
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <thread>
+
+#include "fixtures/recording_prompter.h"
+#include "serial/download_messages.h"
+#include "serial/download_worker.h"
+#include "serial/serial_port.h"
+#include "ui/download/download_dialog.h"
+#include "ui/download/virtual_panel_link.h"
+
+namespace kelvo::ui_test {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+Bytes Pattern(std::size_t n) {
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    return b;
+}
+
+// Short waits for the panel's reply, so that a silent panel is noticed quickly.
+LinkTimings QuickTimings() {
+    LinkTimings t;
+    t.timeouts = {50, 0, 50, 0, 1000};
+    t.retryPause = 10ms;
+    t.closingPause = 10ms;
+    return t;
+}
+
+// Calls `step` on the dialog once `ready` holds, polling every 5 ms while the dialog runs.
+void WhenReady(ui::CDownloadDialog& dialog, std::function<bool()> ready, std::function<void()> step) {
+    auto* poll = new QTimer(&dialog);
+    QObject::connect(poll, &QTimer::timeout, &dialog, [poll, ready, step] {
+        if (!ready()) return;
+        poll->stop();
+        step();
+    });
+    poll->start(5);
+}
+
+}  // namespace
+
+// The download's progress dialog against the built-in virtual panel over a pseudo-terminal.
+class DownloadDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void successShowsTheCompletionAndThePanelHasTheImage() {
+        ui::CVirtualPanelLink panel;
+        RecordingPrompter prompter;
+        const Bytes image = Pattern(101);
+        ui::CDownloadDialog dialog(image, panel.portPath(), prompter, nullptr, QuickTimings());
+        QCOMPARE(dialog.statusText().text(), QString::fromStdString(DownloadStartText()));
+        QCOMPARE(dialog.Run(), kResultOk);
+        QCOMPARE(prompter.Texts(), std::vector<std::string>{"下载完成，共有104字节！"});
+        QCOMPARE(dialog.statusText().text(), QStringLiteral("正在下载数据第104/104字节..."));
+        for (int i = 0; i < 100 && !panel.LastImage(); ++i) std::this_thread::sleep_for(5ms);
+        QVERIFY(panel.LastImage().has_value());
+        QVERIFY(*panel.LastImage() == PadImage(image));
+    }
+
+    void failuresShowTheirResultBox_data() {
+        QTest::addColumn<int>("silentFrame");
+        QTest::addColumn<int>("hangupAfter");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("silent panel") << 2 << -1 << kResultTimeout;
+        QTest::newRow("hang-up") << 0 << 1 << kResultExecutionError;
+    }
+    void failuresShowTheirResultBox() {
+        QFETCH(int, silentFrame);
+        QFETCH(int, hangupAfter);
+        QFETCH(int, outcome);
+        PanelOptions options;
+        options.silentFrame = silentFrame;
+        options.hangupAfter = hangupAfter;
+        ui::CVirtualPanelLink panel(options);
+        RecordingPrompter prompter;
+        ui::CDownloadDialog dialog(Pattern(200), panel.portPath(), prompter, nullptr, QuickTimings());
+        const int result = dialog.Run();
+        QCOMPARE(result, outcome);
+        QCOMPARE(prompter.prompts().size(), std::size_t{1});
+        QCOMPARE(prompter.prompts()[0].text, ResultMessage(outcome));
+        QCOMPARE(prompter.prompts()[0].caption, std::string("提示"));
+    }
+
+    void busyPortNamesThePort() {
+        ui::CVirtualPanelLink panel;
+        CSerialPort holder;
+        holder.Open(panel.portPath(), 9600, Parity::Even, 7, StopBits::One, FlowControl::XonXoff);
+        RecordingPrompter prompter;
+        ui::CDownloadDialog dialog(Pattern(8), panel.portPath(), prompter, nullptr, QuickTimings());
+        QCOMPARE(dialog.Run(), kResultNoTransfer);
+        QCOMPARE(prompter.Texts(), std::vector<std::string>{"打开串口" + panel.portPath() + "失败，请检查是否占用！"});
+        QCOMPARE(panel.framesReceived(), 0);
+    }
+
+    void cancelMidwayAsksAndStopsTheTransfer() {
+        PanelOptions paced;
+        paced.pace = true;
+        ui::CVirtualPanelLink panel(paced);
+        RecordingPrompter prompter;
+        ui::CDownloadDialog dialog(Pattern(2000), panel.portPath(), prompter);
+        qint64 stopMs = -1;
+        int framesAtStop = -1;
+        // "No" first leaves the download running; "Yes" stops it.
+        prompter.QueueAnswer(Answer::No);
+        prompter.QueueAnswer(Answer::Yes);
+        WhenReady(
+            dialog, [&] { return dialog.progressBar().value() > 0; },
+            [&] {
+                QVERIFY(!dialog.RequestCancel());
+                QVERIFY(dialog.isVisible());
+                QElapsedTimer clock;
+                clock.start();
+                QVERIFY(dialog.RequestCancel());
+                stopMs = clock.elapsed();
+                framesAtStop = panel.framesReceived();
+            });
+        QCOMPARE(dialog.Run(), kResultCancelled);
+        QVERIFY(stopMs >= 0);
+        QVERIFY2(stopMs < 100, qPrintable(QString::number(stopMs)));
+        QCOMPARE(prompter.Texts(), (std::vector<std::string>{"是否取消下载？", "是否取消下载？"}));
+        QCOMPARE(prompter.prompts()[0].caption, std::string("提示"));
+        std::this_thread::sleep_for(300ms);
+        QCOMPARE(panel.framesReceived(), framesAtStop);
+        QVERIFY(!panel.LastImage().has_value());
+    }
+
+    void anEmptyImageEndsAtOnce() {
+        RecordingPrompter prompter;
+        ui::CDownloadDialog dialog(Bytes{}, "/dev/kelvo-no-such-port", prompter);
+        QCOMPARE(dialog.Run(), kResultExecutionError);
+        QCOMPARE(prompter.Texts(), std::vector<std::string>{ImageBuildFailedMessage()});
+    }
+};
+
+}  // namespace kelvo::ui_test
+
+QTEST_MAIN(kelvo::ui_test::DownloadDialogTest)
+#include "download_dialog_test.moc"
