@@ -52,7 +52,11 @@ CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* parent)
     screenList_->setSelectionBehavior(QAbstractItemView::SelectRows);
     screenList_->setFixedWidth(200);
     screenList_->header()->resizeSection(0, 40);
-    screenList_->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
+    // An item rule replaces the style's selection painting: name the selected colours too, or the
+    // current screen's row shows white text on white.
+    screenList_->setStyleSheet(QStringLiteral(
+        "QTreeView::item { border: 1px solid #d0d0d0; }"
+        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
 
     auto* right = new QVBoxLayout;
     right->addWidget(canvas_, 0, Qt::AlignLeft | Qt::AlignTop);
