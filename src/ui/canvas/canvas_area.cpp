@@ -15,7 +15,8 @@ namespace {
 
 // Our picture of the blank display: the panel's grey-green ground.
 const QColor kDisplayGround(196, 208, 190);
-const QColor kFrameColour(0, 0, 0);
+// A colour the panel's dots never take, so the frame shows on dark (inverse) elements as on light.
+const QColor kFrameColour(0, 90, 220);
 
 Point CanvasPoint(const QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
