@@ -43,6 +43,7 @@ CVirtualPanelWindow::CVirtualPanelWindow(const Bytes& received, const DrawContex
     check_->setWordWrap(true);
     panel_->setAlignment(Qt::AlignCenter);
     panel_->setFrameShape(QFrame::Box);
+    panel_->setLineWidth(6);  // the panel's bezel
     screens_->setMaximumWidth(120);
     auto* row = new QHBoxLayout;
     row->addWidget(screens_);
@@ -65,6 +66,10 @@ CVirtualPanelWindow::CVirtualPanelWindow(const Bytes& received, const DrawContex
     }
     connect(screens_, &QListWidget::currentRowChanged, this, &CVirtualPanelWindow::ShowScreen);
     if (screens_->count() > 0) screens_->setCurrentRow(0);
+    if (render_) {
+        const int frame = 2 * panel_->frameWidth();
+        panel_->setFixedSize(DotsToPixels(render_->WidthDots()) + frame, DotsToPixels(render_->HeightDots()) + frame);
+    }
 }
 
 CVirtualPanelWindow::~CVirtualPanelWindow() = default;
