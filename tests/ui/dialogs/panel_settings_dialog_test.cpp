@@ -99,6 +99,16 @@ private slots:
         QCOMPARE(int(d.settings().password), 9999);
     }
 
+    // Protocol 7 shows and takes the control register in octal; protocol 3 starts it at 1.
+    void controlRegisterFollowsTheProtocol() {
+        CPanelSettingsDialog octal(Settings(0b001, 100), 7, ProfileOf(7));
+        QCOMPARE(Find<CNumEdit>(octal, "controlRegisterEdit")->text(), QStringLiteral("144"));
+
+        CPanelSettingsDialog fromOne(Settings(0b001, 1), 3, ProfileOf(3));
+        Find<CNumSpinCtrl>(fromOne, "controlRegisterEditSpin")->downArrow()->click();
+        QCOMPARE(int(fromOne.settings().controlRegisterAddress), 1);
+    }
+
     void okIsOneUndoStepAndCancelChangesNothing() {
         FrameHarness h;
         auto project = std::make_unique<CProject>();
