@@ -64,7 +64,7 @@ constexpr const char* kDirections[] = {"(Tarvex<-PLC)", "(Tarvex->PLC)", "(Tarve
 
 CPanelSettingsDialog::CPanelSettingsDialog(const kelvo::PanelSettings& settings, int protocol,
                                            const kelvo::ProtocolProfile& profile, QWidget* parent)
-    : QDialog(parent), working_(settings), protocol_(protocol), profile_(profile) {
+    : QDialog(parent), original_(settings), working_(settings), protocol_(protocol), profile_(profile) {
     setWindowTitle(QStringLiteral("设置Tarvex"));
     for (const std::string& area : profile_.wordAreas) areaNames_.push_back(area);
     auto* top = new QVBoxLayout(this);
@@ -77,6 +77,12 @@ CPanelSettingsDialog::CPanelSettingsDialog(const kelvo::PanelSettings& settings,
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     ShowValues();
+    for (CNumSpinCtrl* spin : {initialScreen_, password_, saverScreen_, controlRegister_, station_}) {
+        connect(spin->buddy(), &CNumEdit::ValueEdited, this, [this, spin] {
+            edited_.insert(spin);
+            Refresh();
+        });
+    }
     Refresh();
 }
 
@@ -137,9 +143,6 @@ QWidget* CPanelSettingsDialog::BuildControl() {
     }
     flagsGrid->addWidget(new QLabel(QStringLiteral("控制蜂鸣器"), state), 0, 1);
     grid->addWidget(state, 2, 0, 1, 3);
-    for (CNumSpinCtrl* spin : {controlRegister_, station_}) {
-        connect(spin->buddy(), &CNumEdit::ValueEdited, this, [this] { Refresh(); });
-    }
     return group;
 }
 
@@ -180,6 +183,26 @@ void CPanelSettingsDialog::Refresh() {
     EnableNumber(*controlRegister_, c.controlRegisterEnabled);
     area_->setEnabled(c.areaEnabled);
     EnableNumber(*station_, c.stationEnabled);
+}
+
+void CPanelSettingsDialog::accept() {
+    KeepUntouched();
+    QDialog::accept();
+}
+
+// A stored value outside a box's range or list is shown clamped; unless the user changed that
+// box, OK keeps the stored value, so opening and confirming the dialog changes nothing by itself.
+void CPanelSettingsDialog::KeepUntouched() {
+    const auto keep = [](bool changed, auto& working, const auto& stored) {
+        if (!changed) working = stored;
+    };
+    keep(edited_.contains(initialScreen_), working_.initialScreen, original_.initialScreen);
+    keep(edited_.contains(password_), working_.password, original_.password);
+    keep(edited_.contains(saverScreen_), working_.screenSaverScreen, original_.screenSaverScreen);
+    keep(edited_.contains(controlRegister_), working_.controlRegisterAddress, original_.controlRegisterAddress);
+    keep(edited_.contains(station_), working_.plcStation, original_.plcStation);
+    keep(saverDelay_->IsChanged(), working_.screenSaverDelay, original_.screenSaverDelay);
+    keep(area_->IsChanged(), working_.controlRegisterArea, original_.controlRegisterArea);
 }
 
 namespace kelvo::ui {

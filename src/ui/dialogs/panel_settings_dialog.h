@@ -6,6 +6,7 @@
 // does so as one undo step).
 #include <QDialog>
 #include <array>
+#include <set>
 
 #include "project/panel_settings_rules.h"
 #include "project/project.h"
@@ -31,13 +32,17 @@ public:
     // The working values (after exec() returned Accepted: what OK confirmed).
     const kelvo::PanelSettings& settings() const { return working_; }
 
+    void accept() override;
+
 private:
     QWidget* BuildParameters();
     QWidget* BuildControl();
     void ShowValues();
     void OnFlagToggled(kelvo::PanelFlag flag, bool on);
     void Refresh();
+    void KeepUntouched();
 
+    kelvo::PanelSettings original_;
     kelvo::PanelSettings working_;
     int protocol_;
     kelvo::ProtocolProfile profile_;
@@ -55,6 +60,7 @@ private:
     std::array<QCheckBox*, kelvo::kPanelFlagCount> flags_{};
     std::array<QLabel*, kelvo::kPanelFlagCount> registerLabels_{};
     std::array<QLabel*, kelvo::kPanelFlagCount> directionLabels_{};
+    std::set<const CNumSpinCtrl*> edited_;  // boxes the user typed in or stepped
 };
 
 namespace kelvo::ui {

@@ -109,6 +109,23 @@ private slots:
         QCOMPARE(int(fromOne.settings().controlRegisterAddress), 1);
     }
 
+    // Values outside the boxes' ranges are shown clamped but kept unless the user changes them.
+    void okKeepsStoredValuesTheUserLeftAlone() {
+        PanelSettings s = Settings(0);
+        s.screenSaverDelay = 15;  // past the list
+        s.plcStation = 200;       // past the profile's stations
+        s.password = 12345;
+        CPanelSettingsDialog d(s, 2, ProfileOf(2));
+        Find<QCheckBox>(d, "switchScreenCheck")->click();
+        Find<CNumSpinCtrl>(d, "initialScreenEditSpin")->upArrow()->click();
+        d.accept();
+        QCOMPARE(int(d.settings().screenSaverDelay), 15);
+        QCOMPARE(int(d.settings().plcStation), 200);
+        QCOMPARE(int(d.settings().password), 12345);
+        QCOMPARE(int(d.settings().initialScreen), 2);
+        QCOMPARE(int(d.settings().panelFlags), 0b001);
+    }
+
     void okIsOneUndoStepAndCancelChangesNothing() {
         FrameHarness h;
         auto project = std::make_unique<CProject>();
