@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "support/num_edit_rules.h"
+
 namespace kelvo {
 namespace {
 
@@ -10,7 +12,6 @@ namespace {
 constexpr int kColonProtocol = 15;
 // The protocols whose word addresses start at 1.
 constexpr std::array kFirstAddressOneProtocols = {3, 16, 19, 20, 21, 23, 24, 25, 34, 37};
-constexpr int kOctalProtocol = 7;
 
 int Bit(PanelFlag flag) { return 1 << static_cast<int>(flag); }
 
@@ -39,7 +40,7 @@ PanelSettingsRanges PanelSettingsRangesFor(int protocol, const ProtocolProfile& 
                          kFirstAddressOneProtocols.end();
     r.controlRegisterMin = fromOne ? 1 : 0;
     r.controlRegisterMax = profile.wordAddressMax;
-    r.controlRegisterOctal = protocol == kOctalProtocol;
+    r.controlRegisterOctal = protocol == NumEditRules::kOctalProtocol;
     r.stationMin = profile.stationMin;
     r.stationMax = profile.stationMax;
     return r;
