@@ -1,4 +1,4 @@
-// The frame's command handlers: document commands, PLC selection, about and help.
+// The frame's command handlers: document commands, PLC selection, panel settings, about and help.
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -23,6 +23,7 @@
 #include "ui/canvas/dorva_view.h"
 #include "ui/commands/snapshot_command.h"
 #include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/panel_settings_dialog.h"
 #include "ui/dialogs/plc_selector.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/document/file_chooser.h"
@@ -49,6 +50,7 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::PlcSelection, [this] { ChoosePlc(); });
     on(CommandId::ComPort, [this] { ChooseComPort(); });
     on(CommandId::Download, [this] { Download(); });
+    on(CommandId::PanelSettings, [this] { EditPanelSettings(*doc_, this); });
     on(CommandId::Exit, [this] { close(); });
     on(CommandId::About, [this] { ShowAbout(); });
     on(CommandId::HelpDocument, [this] { OpenHelp(); });
