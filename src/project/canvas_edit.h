@@ -4,6 +4,7 @@
 #include "elements/base.h"
 #include "elements/element_kind.h"
 #include "elements/geometry.h"
+#include "elements/picture.h"
 
 namespace kelvo {
 
@@ -20,8 +21,12 @@ inline constexpr int kGridPixels = 9;
 Rect DefaultInsertRect(ElementKind kind);
 // The insert rectangle moved to the grid point under `pointer`, kept inside the canvas.
 Rect SnapInsertRect(const Rect& insert, Point pointer, CanvasSize canvas);
-// A new element of `kind` with its top-left corner at `corner`, clamped into the canvas.
-std::unique_ptr<CBase> CreateForInsert(ElementKind kind, const CProject& project, Point corner);
+// The insert rectangle of an imported picture of `width` x `height` pixels.
+Rect PictureInsertRect(int width, int height);
+// A new element of `kind` with its top-left corner at `corner`, clamped into the canvas; a picture
+// is made from `picture` (null: none is made).
+std::unique_ptr<CBase> CreateForInsert(ElementKind kind, const CProject& project, Point corner,
+                                       const MonoBitmap* picture = nullptr);
 // The element under `point` nearest the head moves to the head; false when none is hit.
 bool RaiseHitElement(CMainView& screen, Point point);
 // After a protocol change: every element of every screen pulled back inside the canvas.

@@ -2,6 +2,7 @@
 // every change one undo step that restores the project's bytes.
 #include <QAction>
 #include <QDir>
+#include <QImage>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -174,6 +175,17 @@ private slots:
             {CommandId::InsertFunctionKey, {45, 45}}, {CommandId::InsertBar, {90, 36}},
             {CommandId::InsertTrend, {135, 36}},      {CommandId::InsertPicture, {370, 90}},
         };
+        // The picture: a light frame with a dark diagonal, 24 x 16 pixels.
+        QImage bitmap(24, 16, QImage::Format_RGB888);
+        bitmap.fill(Qt::black);
+        for (int x = 0; x < 24; ++x) {
+            bitmap.setPixel(x, 0, qRgb(255, 255, 255));
+            bitmap.setPixel(x, 15, qRgb(255, 255, 255));
+            bitmap.setPixel(x, x * 15 / 23, qRgb(255, 255, 255));
+        }
+        const std::string picture = h.Path("picture.bmp");
+        QVERIFY(bitmap.save(QString::fromStdString(picture)));
+        h.files.pictures.push_back(picture);
         for (const auto& insert : inserts) {
             h.frame->action(insert.command)->trigger();
             QTest::mouseMove(&Canvas(h), insert.at);
