@@ -86,6 +86,26 @@ bool RaiseHitElement(CMainView& screen, Point point) {
     return true;
 }
 
+bool MoveByDots(CBase& element, int dx, int dy, CanvasSize canvas) {
+    const int x = element.x;
+    const int y = element.y;
+    element.x += dx;
+    element.y += dy;
+    element.Place(DotsToPixels(element.x), DotsToPixels(element.y));
+    if (!element.IsInsideCanvas(canvas)) element.Clamp(canvas);
+    return element.x != x || element.y != y;
+}
+
+void CycleHead(CMainView& screen, bool backward) {
+    auto& list = screen.elements;
+    if (list.size() < 2) return;
+    if (backward) {
+        std::rotate(list.rbegin(), list.rbegin() + 1, list.rend());
+    } else {
+        std::rotate(list.begin(), list.begin() + 1, list.end());
+    }
+}
+
 void PullElementsInside(CProject& project) {
     const CanvasSize canvas = project.Canvas();
     for (const auto& screen : project.screens) {

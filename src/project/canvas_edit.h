@@ -16,6 +16,7 @@ namespace canvas_edit {
 
 // Placement grid: 9 pixels, which is 4 dots.
 inline constexpr int kGridPixels = 9;
+inline constexpr int kGridDots = 4;
 
 // The rectangle a new element of `kind` starts with, anchored at (0, 0).
 Rect DefaultInsertRect(ElementKind kind);
@@ -29,6 +30,11 @@ std::unique_ptr<CBase> CreateForInsert(ElementKind kind, const CProject& project
                                        const MonoBitmap* picture = nullptr);
 // The element under `point` nearest the head moves to the head; false when none is hit.
 bool RaiseHitElement(CMainView& screen, Point point);
+// Moves `element` by whole dots, kept inside the canvas; false when it stays where it was.
+bool MoveByDots(CBase& element, int dx, int dy, CanvasSize canvas);
+// The next element of the list (or, `backward`, the tail) becomes the head; the others keep
+// their order around the list, so as many steps as there are elements bring the list back.
+void CycleHead(CMainView& screen, bool backward);
 // After a protocol change: every element of every screen pulled back inside the canvas.
 void PullElementsInside(CProject& project);
 

@@ -74,6 +74,8 @@ CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* parent)
     connect(screenList_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ShowScreen(screenList_->indexOfTopLevelItem(item)); });
     screenList_->viewport()->installEventFilter(this);
+    // The list has the focus after a press on the canvas: the editing keys are taken before it.
+    screenList_->installEventFilter(this);
     connect(&properties_->screenPage(), &CScreenPage::edited, this, &CDorvaView::OnScreenPageEdited);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CDorvaView::stateChanged);
 }
@@ -200,6 +202,7 @@ void CDorvaView::keyPressEvent(QKeyEvent* event) {
         if (!DeleteSelected()) DeleteScreen();
         return;
     }
+    if (HandleEditKey(*event)) return;
     QWidget::keyPressEvent(event);
 }
 

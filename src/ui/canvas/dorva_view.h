@@ -13,6 +13,7 @@
 #include "support/bytes.h"
 #include "ui/document/document_change.h"
 
+class QKeyEvent;
 class QTreeWidget;
 
 namespace kelvo {
@@ -108,6 +109,9 @@ private:
     // Shows the selected element's page, or the screen page filled with the current screen.
     void RefreshProperties();
     void OnScreenPageEdited();
+    // Arrows move the selected element (one undo step a press), Tab and Shift+Tab cycle the
+    // selection; false for keys it leaves to the widget that has the focus.
+    bool HandleEditKey(const QKeyEvent& key);
     static bool ClipboardHasElement();
 
     CDorvaDoc& doc_;

@@ -1,4 +1,5 @@
 // The view's screen commands: new, copy and delete screen, and the screen list's mouse rules.
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
@@ -69,6 +70,9 @@ void CDorvaView::DeleteScreen() {
 }
 
 bool CDorvaView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == screenList_ && event->type() == QEvent::KeyPress) {
+        return HandleEditKey(*static_cast<QKeyEvent*>(event));
+    }
     if (watched != screenList_->viewport()) return QWidget::eventFilter(watched, event);
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
