@@ -100,9 +100,9 @@ void CycleHead(CMainView& screen, bool backward) {
     auto& list = screen.elements;
     if (list.size() < 2) return;
     if (backward) {
-        std::rotate(list.rbegin(), list.rbegin() + 1, list.rend());
-    } else {
         std::rotate(list.begin(), list.begin() + 1, list.end());
+    } else {
+        std::rotate(list.rbegin(), list.rbegin() + 1, list.rend());
     }
 }
 

@@ -32,8 +32,9 @@ std::unique_ptr<CBase> CreateForInsert(ElementKind kind, const CProject& project
 bool RaiseHitElement(CMainView& screen, Point point);
 // Moves `element` by whole dots, kept inside the canvas; false when it stays where it was.
 bool MoveByDots(CBase& element, int dx, int dy, CanvasSize canvas);
-// The next element of the list (or, `backward`, the tail) becomes the head; the others keep
-// their order around the list, so as many steps as there are elements bring the list back.
+// The tail of the list (or, `backward`, the element after the head) becomes the head: the
+// element selected before stays just below it, and as many steps as there are elements bring the
+// list back.
 void CycleHead(CMainView& screen, bool backward);
 // After a protocol change: every element of every screen pulled back inside the canvas.
 void PullElementsInside(CProject& project);

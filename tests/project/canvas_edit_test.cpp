@@ -84,12 +84,13 @@ TEST(CanvasEdit, CycleHeadVisitsEveryElementAndComesBack) {
         return xs;
     };
     CycleHead(screen, false);
+    EXPECT_EQ(heads(), (std::vector<int>{20, 0, 10}));
+    CycleHead(screen, false);
     EXPECT_EQ(heads(), (std::vector<int>{10, 20, 0}));
     CycleHead(screen, false);
-    EXPECT_EQ(heads(), (std::vector<int>{20, 0, 10}));
-    CycleHead(screen, true);
-    CycleHead(screen, true);
     EXPECT_EQ(heads(), (std::vector<int>{0, 10, 20}));
+    CycleHead(screen, true);
+    EXPECT_EQ(heads(), (std::vector<int>{10, 20, 0}));
 }
 
 }  // namespace
