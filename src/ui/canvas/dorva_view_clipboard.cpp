@@ -58,6 +58,7 @@ bool CDorvaView::PasteElement() {
     Bytes before = CaptureScreen();
     screen->elements.insert(screen->elements.begin(), std::move(read.element));
     insertKind_.reset();
+    importedPicture_.reset();
     PushScreenStep(screen->number, std::move(before), selectionBefore, 0, QStringLiteral("粘贴部件"));
     return true;
 }
