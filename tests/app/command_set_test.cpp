@@ -23,18 +23,29 @@ TEST(CommandSet, EnablingTable) {
         bool none, open, selected, noAlarm;
     };
     const std::vector<Row> rows = {
-        {CommandId::NewProject, 1, 1, 1, 1},    {CommandId::Open, 1, 1, 1, 1},
-        {CommandId::Save, 0, 1, 1, 1},          {CommandId::SaveAs, 0, 1, 1, 1},
-        {CommandId::PlcSelection, 0, 1, 1, 1},  {CommandId::ComPort, 1, 1, 1, 1},
-        {CommandId::Download, 0, 1, 1, 1},      {CommandId::ImportOld, 1, 1, 1, 1},
-        {CommandId::Exit, 1, 1, 1, 1},          {CommandId::DeleteElement, 0, 0, 1, 1},
-        {CommandId::Cut, 0, 0, 1, 1},           {CommandId::Copy, 0, 0, 1, 1},
-        {CommandId::Paste, 0, 0, 0, 0},  // nothing on the clipboard
-        {CommandId::NewScreen, 0, 1, 1, 1},     {CommandId::CopyScreen, 0, 1, 1, 1},
-        {CommandId::DeleteScreen, 0, 1, 1, 1},  {CommandId::PanelSettings, 0, 1, 1, 1},
-        {CommandId::AlarmList, 0, 1, 1, 0},     {CommandId::InsertLight, 0, 1, 1, 1},
-        {CommandId::InsertPicture, 0, 1, 1, 1}, {CommandId::HelpDocument, 1, 1, 1, 1},
-        {CommandId::About, 1, 1, 1, 1},         {CommandId::ScreenProperties, 0, 0, 0, 0},
+        {CommandId::NewProject, 1, 1, 1, 1},
+        {CommandId::Open, 1, 1, 1, 1},
+        {CommandId::Save, 0, 1, 1, 1},
+        {CommandId::SaveAs, 0, 1, 1, 1},
+        {CommandId::PlcSelection, 0, 1, 1, 1},
+        {CommandId::ComPort, 1, 1, 1, 1},
+        {CommandId::Download, 0, 1, 1, 1},
+        {CommandId::ImportOld, 1, 1, 1, 1},
+        {CommandId::Exit, 1, 1, 1, 1},
+        {CommandId::DeleteElement, 0, 0, 1, 1},
+        {CommandId::Cut, 0, 0, 1, 1},
+        {CommandId::Copy, 0, 0, 1, 1},
+        {CommandId::Paste, 0, 0, 0, 0},
+        {CommandId::NewScreen, 0, 1, 1, 1},
+        {CommandId::CopyScreen, 0, 1, 1, 1},
+        {CommandId::DeleteScreen, 0, 1, 1, 1},
+        {CommandId::PanelSettings, 0, 1, 1, 1},
+        {CommandId::AlarmList, 0, 1, 1, 0},
+        {CommandId::InsertLight, 0, 1, 1, 1},
+        {CommandId::InsertPicture, 0, 1, 1, 1},
+        {CommandId::HelpDocument, 1, 1, 1, 1},
+        {CommandId::About, 1, 1, 1, 1},
+        {CommandId::ScreenProperties, 0, 0, 0, 0},
     };
     for (const Row& r : rows) {
         const int id = static_cast<int>(r.id);
@@ -53,6 +64,7 @@ TEST(CommandSet, InsertCommandIsCheckedWhileItsModeIsOn) {
     EXPECT_EQ(EnablingOf(CommandId::InsertText, state), (CommandEnabling{true, false}));
     state.projectOpen = false;
     EXPECT_EQ(EnablingOf(CommandId::InsertRegister, state), (CommandEnabling{false, false}));
+    // Paste follows the clipboard (empty in the table above).
     state.clipboardHasElement = true;
     EXPECT_EQ(EnablingOf(CommandId::Paste, state), (CommandEnabling{false, false}));
     state.projectOpen = true;
