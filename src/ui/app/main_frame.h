@@ -77,6 +77,8 @@ public:
     // Converts an old project into a ".wsw" beside it and opens that.
     void ImportOld();
     void ChoosePlc();
+    // Picture insert mode with a bitmap the user picks; the command again leaves the mode.
+    void InsertPicture();
     // Download commands.
     void ChooseComPort();
     void Download();

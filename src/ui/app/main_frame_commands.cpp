@@ -21,6 +21,7 @@
 #include "support/prompter.h"
 #include "ui/app/main_frame.h"
 #include "ui/canvas/dorva_view.h"
+#include "ui/canvas/picture_file.h"
 #include "ui/commands/snapshot_command.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/panel_settings_dialog.h"
@@ -55,6 +56,10 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::About, [this] { ShowAbout(); });
     on(CommandId::HelpDocument, [this] { OpenHelp(); });
     on(CommandId::DeleteElement, [this] { view_->DeleteSelected(); });
+    on(CommandId::Cut, [this] { view_->CutSelected(); });
+    on(CommandId::Copy, [this] { view_->CopySelected(); });
+    on(CommandId::Paste, [this] { view_->PasteElement(); });
+    on(CommandId::InsertPicture, [this] { InsertPicture(); });
     on(CommandId::NewScreen, [this] { view_->NewScreen(); });
     on(CommandId::CopyScreen, [this] { view_->CopyScreen(); });
     on(CommandId::DeleteScreen, [this] { view_->DeleteScreen(); });
@@ -66,7 +71,7 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::ViewStatusBar, [this](bool shown) { statusBar()->setVisible(shown); });
     for (const auto& [id, list] : actions_) {
         const auto kind = InsertKindOf(id);
-        if (!kind) continue;
+        if (!kind || kind == ElementKind::Picture) continue;
         on(id, [this, kind](bool checked) { view_->SetInsertKind(checked ? kind : std::nullopt); });
     }
     connect(toolBar_, &QToolBar::visibilityChanged, this, [this] { RefreshCommands(); });
@@ -173,6 +178,20 @@ void CMainFrame::ChoosePlc() {
     });
     currentProtocol_ = choice->protocol;
     if (command) doc_->Push(command.release());
+}
+
+void CMainFrame::InsertPicture() {
+    if (view_->insertKind() == ElementKind::Picture) {
+        view_->SetInsertKind(std::nullopt);
+        return;
+    }
+    const auto path = services_.files.PictureName();
+    auto image = path ? LoadPictureFile(*path, services_.prompter) : std::nullopt;
+    if (image) {
+        view_->StartPictureInsert(std::move(*image));
+    } else {
+        view_->SetInsertKind(std::nullopt);
+    }
 }
 
 void CMainFrame::ShowAbout() {
