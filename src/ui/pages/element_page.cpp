@@ -140,12 +140,7 @@ void CElementPage::BindCheck(QCheckBox& box, std::uint8_t* field) {
 }
 
 void CElementPage::ShowNumber(CNumEdit& edit, NumBinding field, NumberBoxRange range, std::int64_t value) {
-    // Unbound while the range changes: clamping the old text must not write into the new field.
-    edit.Bind(std::monostate{});
-    edit.SetRange(static_cast<double>(range.min), static_cast<double>(range.max));
-    edit.Bind(field);
-    const bool typing = edit.hasFocus() && edit.Validate() == NumValidity::Valid && edit.GetValue() == value;
-    if (!typing) edit.SetValue(value);
+    edit.BindAndShow(field, static_cast<double>(range.min), static_cast<double>(range.max), value);
 }
 
 }  // namespace kelvo::ui
