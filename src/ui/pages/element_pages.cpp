@@ -2,7 +2,9 @@
 
 #include "project/main_view.h"
 #include "ui/canvas/dorva_view.h"
+#include "ui/pages/light_page.h"
 #include "ui/pages/property_area.h"
+#include "ui/pages/register_page.h"
 #include "ui/pages/text_page.h"
 
 namespace kelvo::ui {
@@ -20,6 +22,8 @@ ElementPageEntry Entry(ElementKind kind) {
 std::span<const ElementPageEntry> ElementPageTable() {
     static const ElementPageEntry table[] = {
         Entry<CTextPage>(ElementKind::Text),
+        Entry<CRegisterPage>(ElementKind::Register),
+        Entry<CLightPage>(ElementKind::Light),
     };
     return table;
 }
