@@ -150,6 +150,15 @@ std::uint16_t ModuleAddress(std::string_view moduleName, std::uint16_t moduleNum
     return static_cast<std::uint16_t>((code << 8) | (moduleNumber & 0xFF));
 }
 
+std::span<const std::string> NamedVariableNames(const ProtocolContext& ctx, std::uint8_t moduleIndex,
+                                                std::uint8_t listSelector) {
+    NamedParameterSet set{};
+    if (!SetOfSelector(listSelector, set)) return {};
+    const std::vector<std::string>* names = NamedParameterList(ctx.profile, set, ModuleName(ctx, moduleIndex, listSelector));
+    if (names == nullptr) return {};
+    return *names;
+}
+
 std::string_view ModuleName(const ProtocolContext& ctx, std::uint8_t moduleIndex, std::uint8_t listSelector) {
     const std::vector<std::string>* list = nullptr;
     switch (listSelector) {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "protocols/protocol_context.h"
@@ -52,6 +53,10 @@ std::uint8_t NamedVariableType(const ProtocolContext& ctx, std::uint8_t moduleIn
                                std::uint8_t listSelector);
 // Protocol 31: (module code << 8) | low 8 bits of the module number; 0 code for an unknown module.
 std::uint16_t ModuleAddress(std::string_view moduleName, std::uint16_t moduleNumber);
+// Protocol 31: the variable names of the module at `moduleIndex`, in the named-parameter set the
+// selector serves (1 word A, 4 word B, 2 bit A, 3 bit B); a variable index counts in this list.
+std::span<const std::string> NamedVariableNames(const ProtocolContext& ctx, std::uint8_t moduleIndex,
+                                                std::uint8_t listSelector);
 // The module name at `moduleIndex` of the list chosen by the selector (empty when none).
 std::string_view ModuleName(const ProtocolContext& ctx, std::uint8_t moduleIndex, std::uint8_t listSelector);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "elements/address_rules.h"
 #include "elements/plc_address.h"
 #include "elements/register.h"
 
@@ -15,10 +16,6 @@ constexpr std::uint8_t kDoubleCounterCode = 0xD2;
 constexpr LimitRange kDoubleCounterRange{200, 255, false};
 constexpr int kCellWidthDots = 8;
 constexpr int kCellHeightDots = 16;
-// controlShow entries of the profile that this page reads.
-constexpr std::size_t kShowSubAddress = 1;
-constexpr std::size_t kShowRegisterCount = 2;
-constexpr std::uint8_t kShown = 5;
 
 bool IsOneOf(int protocol, std::initializer_list<int> protocols) {
     return std::find(protocols.begin(), protocols.end(), protocol) != protocols.end();
@@ -47,18 +44,12 @@ bool EntryLockedByArea(int protocol, std::string_view area) {
     return (IsOneOf(protocol, {3, 16, 34}) && area == "3x") || (IsOneOf(protocol, {29, 30}) && area == "AIW");
 }
 
-bool RegisterCountLockedByArea(int protocol, std::string_view area) {
-    if (HasDoubleCounters(protocol)) return area != "D" && area != "SD";
-    if (IsOneOf(protocol, {29, 30})) return area == "AIW" || area == "AQW";
-    return false;
-}
-
 // Areas that allow no entry or have a fixed register count.
 void ApplyAreaRules(CRegister& e, const ProtocolContext& ctx) {
     const std::string_view area = RegisterAreaName(ctx, e);
     const int p = ctx.protocol;
     if (IsOneOf(p, {3, 16, 34}) && area == "3x") e.entry = 0;
-    if (RegisterCountLockedByArea(p, area)) e.registerCount = (HasDoubleCounters(p) && area == "C_double") ? 2 : 1;
+    if (const auto fixed = FixedRegisterCount(p, area)) e.registerCount = *fixed;
 }
 
 // Decimals never exceed digits: the box that changed wins.
@@ -82,17 +73,11 @@ bool LimitRangeInputsChanged(const CRegister& e, const CRegister& before) {
 }  // namespace
 
 std::string_view RegisterAreaName(const ProtocolContext& ctx, const CRegister& e) {
-    const auto& areas = ctx.profile.wordAreas;
-    if (areas.empty()) return {};
-    return areas[std::min<std::size_t>(e.area, areas.size() - 1)];
+    return AddressAreaName(ctx, AddressUse::Register, e.area);
 }
 
 std::span<const std::string> RegisterSubTypeNames(const ProtocolContext& ctx, const CRegister& e) {
-    if (ctx.protocol != kNamedVariableProtocol) return {};
-    const std::vector<std::string>* names =
-        NamedParameterList(ctx.profile, NamedParameterSet::WordA, ModuleName(ctx, e.area, AreaList::kWords));
-    if (names == nullptr) return {};
-    return *names;
+    return AddressSubTypeNames(ctx, AddressUse::Register, e.area);
 }
 
 LimitRange RegisterLimitRange(const ProtocolContext& ctx, const CRegister& e) {
@@ -130,38 +115,37 @@ void ApplyNamedVariable(CRegister& e, const ProtocolContext& ctx) {
 }
 
 RegisterPageRanges RegisterRanges(const ProtocolContext& ctx, const CRegister& e) {
-    const ProtocolProfile& profile = ctx.profile;
     const int scale = e.doubleSize != 0 ? 2 : 1;
-    const bool octal = profile.octalAddresses != 0;
-    const std::int64_t firstAddress = IsOneOf(ctx.protocol, {3, 16, 19, 21, 25, 31, 33, 34}) ? 1 : 0;
+    const AddressControlState address = AddressControls(ctx, AddressUse::Register, AddressOf(e));
     RegisterPageRanges r;
     const PositionLimits position = PositionBoxLimits(
         CanvasSize::ForProtocol(ctx.protocol), e.CanvasWidthChars() * kCellWidthDots * scale, kCellHeightDots * scale);
     r.x = {0, position.xMax};
     r.y = {0, position.yMax};
-    r.station = {profile.stationMin, profile.stationMax};
-    r.address = {firstAddress, profile.wordAddressMax};
-    r.subAddress = {0, profile.bitIndexMax};
-    r.registerCount = {1, profile.maxWords};
+    r.station = address.station;
+    r.address = address.address;
+    r.subAddress = address.subAddress;
+    r.registerCount = address.registerCount;
     r.decimals = {0, CRegister::kMaxDecimals};
     r.digits = {CRegister::kMinDigits, CRegister::kMaxDigits};
     r.limits = RegisterLimitRange(ctx, e);
-    r.stationHex = profile.hexAddresses != 0;
-    r.addressOctal = octal;
-    r.addressHex = !octal && profile.hexAddresses != 0;
+    r.stationHex = address.stationHex;
+    r.addressOctal = address.addressOctal;
+    r.addressHex = address.addressHex;
     return r;
 }
 
 RegisterPageControls RegisterControls(const ProtocolContext& ctx, const CRegister& e) {
     const std::string_view area = RegisterAreaName(ctx, e);
+    const AddressControlState address = AddressControls(ctx, AddressUse::Register, AddressOf(e));
     RegisterPageControls c;
-    c.showSubType = ctx.protocol == kNamedVariableProtocol;
-    c.showRegisterCount = ctx.profile.controlShow[kShowRegisterCount] == kShown;
-    c.showSubAddress = ctx.profile.controlShow[kShowSubAddress] == kShown;
+    c.showSubType = address.showSubType;
+    c.showRegisterCount = address.showRegisterCount;
+    c.showSubAddress = address.showSubAddress;
     c.signedEnabled = e.mode != 0;
     c.entryEnabled = !EntryLockedByArea(ctx.protocol, area);
     c.passwordEnabled = e.entry != 0;
-    c.registerCountEnabled = !RegisterCountLockedByArea(ctx.protocol, area);
+    c.registerCountEnabled = address.registerCountEnabled;
     c.inputLimitsEnabled = e.limitsOn != 0;
     c.engLimitsEnabled = e.limitsOn != 0 && e.dataMode != 0;
     c.wideLimits = RegisterHasWideLimits(ctx, e);

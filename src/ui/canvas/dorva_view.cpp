@@ -20,6 +20,7 @@
 #include "ui/commands/snapshot_command.h"
 #include "ui/commands/view_step_command.h"
 #include "ui/document/dorva_doc.h"
+#include "ui/pages/element_pages.h"
 #include "ui/pages/property_area.h"
 #include "ui/pages/screen_page.h"
 
@@ -78,6 +79,7 @@ CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* parent)
     screenList_->installEventFilter(this);
     connect(&properties_->screenPage(), &CScreenPage::edited, this, &CDorvaView::OnScreenPageEdited);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CDorvaView::stateChanged);
+    CreateElementPages(*properties_, doc_, SelectedElementOf(*this));
 }
 
 CDorvaView::~CDorvaView() = default;

@@ -22,6 +22,15 @@ void CNumEdit::SetValue(std::int64_t value) {
     rules_.WriteBound(value);
 }
 
+void CNumEdit::BindAndShow(kelvo::NumBinding field, double minimum, double maximum, std::int64_t value) {
+    // Unbound while the range changes: clamping the old text must not write into the new field.
+    Bind(std::monostate{});
+    SetRange(minimum, maximum);
+    Bind(field);
+    const bool typing = hasFocus() && Validate() == NumValidity::Valid && GetValue() == value;
+    if (!typing) SetValue(value);
+}
+
 std::int64_t CNumEdit::GetValue() const { return rules_.ValueOf(text().toStdString()); }
 
 NumValidity CNumEdit::Validate() const { return rules_.Validate(text().toStdString()); }

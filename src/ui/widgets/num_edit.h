@@ -29,6 +29,9 @@ public:
     void Step(int n);
     // The variable kept equal to the value; replaces any earlier binding. The text is unchanged.
     void Bind(kelvo::NumBinding binding) { rules_.Bind(binding); }
+    // Binds `field` with a new range and shows `value`; a box in which the user is typing that
+    // very value keeps its text (a page refilled after each keystroke).
+    void BindAndShow(kelvo::NumBinding field, double minimum, double maximum, std::int64_t value);
 
     // Set while the user edits the box.
     bool IsFocused() const { return focused_; }

@@ -1,0 +1,132 @@
+#include "elements/address_rules.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace kelvo {
+namespace {
+
+constexpr int kNamedVariableProtocol = 31;
+// Entries of the profile's controlShow that the address controls read.
+constexpr std::size_t kShowBitNumber = 0;
+constexpr std::size_t kShowWordSubAddress = 1;
+constexpr std::size_t kShowRegisterCount = 2;
+constexpr std::size_t kShowBitOffset = 5;
+constexpr std::uint8_t kShown = 5;
+
+bool IsOneOf(int protocol, std::initializer_list<int> protocols) {
+    return std::find(protocols.begin(), protocols.end(), protocol) != protocols.end();
+}
+
+bool Shown(const ProtocolProfile& profile, std::size_t entry) { return profile.controlShow[entry] == kShown; }
+
+bool IsBitUse(AddressUse use) {
+    return use == AddressUse::Light || use == AddressUse::KeyCoil || use == AddressUse::AlarmList;
+}
+
+bool IsCoilArea(std::string_view area) { return area == "0x" || area == "1x"; }
+bool IsRegisterArea(std::string_view area) { return area == "3x" || area == "4x"; }
+
+// The bit number beside the address of a bit element. Modbus-like protocols address bits of
+// registers ("3x", "4x") by it, coils ("0x", "1x") not.
+bool BitNumberShown(const ProtocolContext& ctx, AddressUse use, std::string_view area) {
+    const int p = ctx.protocol;
+    bool shown = Shown(ctx.profile, kShowBitNumber);
+    if (use == AddressUse::Light && IsOneOf(p, {19, 20, 21, 25})) {
+        if (IsCoilArea(area)) shown = false;
+        if (IsRegisterArea(area)) shown = true;
+    }
+    if (use == AddressUse::KeyCoil) {
+        if (IsOneOf(p, {3, 19, 20, 21, 25}) && IsCoilArea(area)) shown = false;
+        if (IsOneOf(p, {19, 20, 21, 25}) && IsRegisterArea(area)) shown = true;
+    }
+    return shown;
+}
+
+bool SubAddressShown(const ProtocolContext& ctx, AddressUse use, std::string_view area) {
+    switch (use) {
+        case AddressUse::Register:
+        case AddressUse::WordElement: return Shown(ctx.profile, kShowWordSubAddress);
+        case AddressUse::KeyRegister: return ctx.protocol == 44;
+        case AddressUse::Light:
+        case AddressUse::KeyCoil:
+        case AddressUse::AlarmList: return BitNumberShown(ctx, use, area);
+    }
+    return false;
+}
+
+// Protocol 20 numbers the inputs and outputs ("X", "Y") of its bit areas in octal.
+bool OctalAddress(const ProtocolContext& ctx, AddressUse use, std::string_view area) {
+    if (ctx.profile.octalAddresses != 0) return true;
+    return ctx.protocol == 20 && IsBitUse(use) && (area == "X" || area == "Y");
+}
+
+}  // namespace
+
+std::uint8_t AddressListSelector(AddressUse use) {
+    switch (use) {
+        case AddressUse::Register:
+        case AddressUse::WordElement: return AreaList::kWords;
+        case AddressUse::KeyRegister: return AreaList::kWordsB;
+        case AddressUse::KeyCoil: return AreaList::kWritableBits;
+        case AddressUse::Light: return AreaList::kReadableBits3;
+        case AddressUse::AlarmList: return AreaList::kReadableBits;
+    }
+    return AreaList::kReadableBits;
+}
+
+std::span<const std::string> AddressAreaNames(const ProtocolContext& ctx, AddressUse use) {
+    switch (use) {
+        case AddressUse::Register:
+        case AddressUse::WordElement:
+        case AddressUse::KeyRegister: return ctx.profile.wordAreas;
+        case AddressUse::KeyCoil: return ctx.profile.keyBitAreas;
+        case AddressUse::Light: return ctx.profile.lightBitAreas;
+        case AddressUse::AlarmList: return ctx.profile.alarmBitAreas;
+    }
+    return {};
+}
+
+std::string_view AddressAreaName(const ProtocolContext& ctx, AddressUse use, std::uint8_t area) {
+    const std::span<const std::string> names = AddressAreaNames(ctx, use);
+    if (names.empty()) return {};
+    return names[std::min<std::size_t>(area, names.size() - 1)];
+}
+
+std::span<const std::string> AddressSubTypeNames(const ProtocolContext& ctx, AddressUse use, std::uint8_t area) {
+    if (ctx.protocol != kNamedVariableProtocol || use == AddressUse::AlarmList) return {};
+    return NamedVariableNames(ctx, area, AddressListSelector(use));
+}
+
+std::optional<std::uint8_t> FixedRegisterCount(int protocol, std::string_view area) {
+    if (IsOneOf(protocol, {20, 23}) && area != "D" && area != "SD") return area == "C_double" ? 2 : 1;
+    if (IsOneOf(protocol, {29, 30}) && (area == "AIW" || area == "AQW")) return 1;
+    return std::nullopt;
+}
+
+std::int64_t FirstAddress(int protocol) { return IsOneOf(protocol, {3, 16, 19, 21, 25, 31, 33, 34}) ? 1 : 0; }
+
+AddressControlState AddressControls(const ProtocolContext& ctx, AddressUse use, const PlcAddress& address) {
+    const ProtocolProfile& profile = ctx.profile;
+    const std::string_view area = AddressAreaName(ctx, use, address.area);
+    AddressControlState s;
+    s.station = {profile.stationMin, profile.stationMax};
+    s.address = {FirstAddress(ctx.protocol), IsBitUse(use) ? profile.bitAddressMax : profile.wordAddressMax};
+    s.subAddress = {0, profile.bitIndexMax};
+    s.registerCount = {1, profile.maxWords};
+    s.stationHex = profile.hexAddresses != 0;
+    s.addressOctal = OctalAddress(ctx, use, area);
+    s.addressHex = !s.addressOctal && profile.hexAddresses != 0;
+    s.showSubType = ctx.protocol == kNamedVariableProtocol && use != AddressUse::AlarmList;
+    s.showSubAddress = SubAddressShown(ctx, use, area);
+    if (use == AddressUse::Register) {
+        s.showRegisterCount = Shown(profile, kShowRegisterCount);
+        s.registerCountEnabled = !FixedRegisterCount(ctx.protocol, area);
+    }
+    if (use == AddressUse::Light || use == AddressUse::AlarmList) s.showOffset = Shown(profile, kShowBitOffset);
+    // Modbus coils of protocols 19 and 25 have no bits to pick in an alarm run.
+    if (use == AddressUse::AlarmList && IsOneOf(ctx.protocol, {19, 25})) s.offsetEnabled = area != "0x";
+    return s;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "elements/page_rules.h"
+#include "elements/plc_address.h"
+#include "protocols/protocol_context.h"
+
+namespace kelvo {
+
+// The PLC address controls of the property pages (station, area, address, sub-address, sub-type,
+// register count, bit offset): which list, range, number base and visibility each one has for the
+// protocol and the element's address. The address widget only shows what these rules say.
+
+// Which page the controls serve: it decides the area list, the named-variable set of protocol 31,
+// the profile's show entries and the protocol's special cases.
+enum class AddressUse : std::uint8_t {
+    Register,     // word areas; sub-address by show entry 1, register count by entry 2
+    WordElement,  // dynamic text, bar and trend graph: word areas; sub-address by entry 1
+    Light,        // readable bit areas; sub-address by entry 0, bit offset by entry 5
+    KeyCoil,      // function key setting a coil: writable bit areas; sub-address by entry 0
+    KeyRegister,  // function key setting a register: word areas; sub-address under protocol 44 only
+    AlarmList,    // alarm bit areas; sub-address by entry 0, bit offset by entry 5
+};
+
+// Everything about the controls that is not a value.
+struct AddressControlState {
+    NumberBoxRange station, address, subAddress, registerCount;
+    bool stationHex = false;
+    bool addressHex = false;
+    bool addressOctal = false;
+    bool showSubAddress = false;
+    bool showSubType = false;  // protocol 31: the module's variables
+    bool showRegisterCount = false;
+    bool registerCountEnabled = true;
+    bool showOffset = false;
+    bool offsetEnabled = true;
+
+    bool operator==(const AddressControlState&) const = default;
+};
+
+// The list selector of AreaCode and the named variables for the use.
+std::uint8_t AddressListSelector(AddressUse use);
+// The area names the area combo offers.
+std::span<const std::string> AddressAreaNames(const ProtocolContext& ctx, AddressUse use);
+// The name of the area at `area` (an index past the end names the last one; empty for no list).
+std::string_view AddressAreaName(const ProtocolContext& ctx, AddressUse use, std::uint8_t area);
+// Protocol 31: the variables of the module at `area` that the sub-type combo offers; empty otherwise.
+std::span<const std::string> AddressSubTypeNames(const ProtocolContext& ctx, AddressUse use, std::uint8_t area);
+
+AddressControlState AddressControls(const ProtocolContext& ctx, AddressUse use, const PlcAddress& address);
+
+// The register count an area fixes (the 32-bit counters and the analogue areas of some
+// protocols); nullopt where the user chooses it.
+std::optional<std::uint8_t> FixedRegisterCount(int protocol, std::string_view areaName);
+
+// The first address the address box accepts: 1 for the protocols that count from 1.
+std::int64_t FirstAddress(int protocol);
+
+}  // namespace kelvo

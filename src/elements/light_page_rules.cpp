@@ -1,0 +1,55 @@
+#include "elements/light_page_rules.h"
+
+#include <algorithm>
+
+namespace kelvo {
+namespace {
+
+constexpr int kNamedVariableProtocol = 31;
+
+void FitOffset(CLight& e, const ProtocolContext& ctx) {
+    const CLightFunc::Range range = e.BitOffsetRange(ctx);
+    e.bitOffset = static_cast<std::uint8_t>(std::clamp<std::int64_t>(e.bitOffset, range.min, range.max));
+}
+
+// Protocol 31: a variable index the module does not have starts over at its first variable.
+void FitSubType(CLight& e, const ProtocolContext& ctx) {
+    if (ctx.protocol != kNamedVariableProtocol) return;
+    if (e.subType >= AddressSubTypeNames(ctx, AddressUse::Light, e.area).size()) e.subType = 0;
+}
+
+}  // namespace
+
+LightPageRanges LightRanges(const ProtocolContext& ctx, const CLight& e) {
+    const PositionRanges position = PositionRangesOf(e, CanvasSize::ForProtocol(ctx.protocol));
+    const CLightFunc::Range offset = e.BitOffsetRange(ctx);
+    return {position.x, position.y, {offset.min, offset.max}};
+}
+
+AddressControlState LightControls(const ProtocolContext& ctx, const CLight& e) {
+    return AddressControls(ctx, AddressUse::Light, AddressOf(e));
+}
+
+void FillLightData(CLight& e, const ProtocolContext& ctx) {
+    FitSubType(e, ctx);
+    e.ApplyNamedVariable(ctx);
+    FitOffset(e, ctx);
+}
+
+PageUpdate ApplyLightPageChange(CLight& e, const CLight& before, const ProtocolContext& ctx) {
+    PageUpdate update;
+    e.doubleSize = e.doubleSize != 0 ? 1 : 0;
+    e.inverse = e.inverse != 0 ? 1 : 0;
+    if (e.doubleSize != before.doubleSize) update.reposition = update.redraw = true;
+    if (e.symbol != before.symbol || e.inverse != before.inverse) update.redraw = true;
+    if (e.area != before.area) {
+        FitSubType(e, ctx);
+        update.refillSubTypes = ctx.protocol == kNamedVariableProtocol;
+    }
+    // Every apply under protocol 31, so the record never holds a stale module address.
+    e.ApplyNamedVariable(ctx);
+    FitOffset(e, ctx);
+    return update;
+}
+
+}  // namespace kelvo

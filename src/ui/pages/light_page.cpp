@@ -1,0 +1,75 @@
+#include "ui/pages/light_page.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <string_view>
+
+#include "elements/light_page_rules.h"
+#include "ui/widgets/address_controls.h"
+#include "ui/widgets/bound_index_combo.h"
+
+namespace kelvo::ui {
+namespace {
+
+constexpr std::string_view kShapes[] = {"圆形", "方形"};
+constexpr std::string_view kLogics[] = {"正逻辑", "负逻辑"};
+
+}  // namespace
+
+CLightPage::CLightPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
+    : CElementPage(doc, std::move(locate), QStringLiteral("指示灯属性"), parent) {
+    auto* attributes = new QGroupBox(QStringLiteral("特性"), this);
+    auto* row = new QHBoxLayout(attributes);
+    doubleSize_ = AddCheck(QStringLiteral("倍角"), attributes);
+    row->addWidget(doubleSize_);
+    body().addWidget(attributes);
+
+    auto* coil = new QGroupBox(QStringLiteral("线圈"), this);
+    auto* coilLayout = new QVBoxLayout(coil);
+    address_ = new CAddressControls(coil);
+    coilLayout->addWidget(address_);
+    body().addWidget(coil);
+    connect(address_, &CAddressControls::edited, this, [this](const QObject* control) { Edited(control); });
+
+    auto* display = new QGroupBox(QStringLiteral("显示"), this);
+    auto* grid = new QGridLayout(display);
+    grid->addWidget(new QLabel(QStringLiteral("种类:"), display), 0, 0);
+    shape_ = new CBoundIndexCombo(display);
+    grid->addWidget(shape_, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("逻辑:"), display), 1, 0);
+    logic_ = new CBoundIndexCombo(display);
+    grid->addWidget(logic_, 1, 1);
+    body().addWidget(display);
+    for (CBoundIndexCombo* combo : {shape_, logic_}) {
+        connect(combo, &QComboBox::activated, this, [this, combo] { Edited(combo); });
+    }
+}
+
+void CLightPage::FillData(CBase& element, const ProtocolContext& ctx) {
+    FillLightData(static_cast<CLight&>(element), ctx);
+}
+
+void CLightPage::FillControls(CBase& element, const ProtocolContext& ctx) {
+    auto& e = static_cast<CLight&>(element);
+    BindCheck(*doubleSize_, &e.doubleSize);
+    address_->Fill(ctx, AddressUse::Light,
+                   {&e.station, &e.area, &e.address, &e.subAddress, &e.subType, nullptr, &e.bitOffset},
+                   LightRanges(ctx, e).offset);
+    shape_->Bind(kShapes, &e.symbol);
+    logic_->Bind(kLogics, &e.inverse);
+}
+
+PageUpdate CLightPage::ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) {
+    return ApplyLightPageChange(static_cast<CLight&>(element), static_cast<const CLight&>(before), ctx);
+}
+
+PositionRanges CLightPage::PositionRangesFor(const CBase& element, const ProtocolContext& ctx) const {
+    const LightPageRanges ranges = LightRanges(ctx, static_cast<const CLight&>(element));
+    return {ranges.x, ranges.y};
+}
+
+}  // namespace kelvo::ui

@@ -1,0 +1,155 @@
+#include "ui/pages/register_page.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <string_view>
+
+#include "elements/register.h"
+#include "elements/register_page_rules.h"
+#include "ui/widgets/address_controls.h"
+#include "ui/widgets/bound_index_combo.h"
+#include "ui/widgets/num_edit.h"
+
+namespace kelvo::ui {
+namespace {
+
+constexpr std::string_view kDataModes[] = {"原始数据", "工程数据"};
+
+std::array<std::int32_t*, 4> LimitFields(CRegister& e) {
+    return {&e.inputUpper, &e.inputLower, &e.engUpper, &e.engLower};
+}
+
+}  // namespace
+
+CRegisterPage::CRegisterPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
+    : CElementPage(doc, std::move(locate), QStringLiteral("寄存器属性"), parent) {
+    auto* attributes = new QGroupBox(QStringLiteral("特性"), this);
+    auto* row = new QHBoxLayout(attributes);
+    doubleSize_ = AddCheck(QStringLiteral("倍角"), attributes);
+    inverse_ = AddCheck(QStringLiteral("反相"), attributes);
+    row->addWidget(doubleSize_);
+    row->addWidget(inverse_);
+    body().addWidget(attributes);
+    BuildDisplayGroup();
+    BuildRegisterGroup();
+}
+
+void CRegisterPage::BuildDisplayGroup() {
+    auto* display = new QGroupBox(QStringLiteral("显示"), this);
+    auto* grid = new QGridLayout(display);
+    digits_ = AddNumberRow(*grid, 0, QStringLiteral("位数:"));
+    decimals_ = AddNumberRow(*grid, 1, QStringLiteral("小数位:"));
+    grid->addWidget(new QLabel(QStringLiteral("模式:"), display), 2, 0);
+    auto* modes = new QHBoxLayout;
+    hex_ = new QRadioButton(QStringLiteral("HEX/BCD"), display);
+    decimal_ = new QRadioButton(QStringLiteral("十进制"), display);
+    auto* pair = new QButtonGroup(display);
+    pair->addButton(hex_);
+    pair->addButton(decimal_);
+    modes->addWidget(hex_);
+    modes->addWidget(decimal_);
+    grid->addLayout(modes, 2, 1);
+    signed_ = AddCheck(QStringLiteral("有符号数"), display);
+    grid->addWidget(signed_, 3, 1);
+    body().addWidget(display);
+    connect(hex_, &QRadioButton::clicked, this, [this] { OnModeClicked(hex_, 0); });
+    connect(decimal_, &QRadioButton::clicked, this, [this] { OnModeClicked(decimal_, 1); });
+}
+
+void CRegisterPage::BuildRegisterGroup() {
+    auto* group = new QGroupBox(QStringLiteral("寄存器"), this);
+    auto* layout = new QVBoxLayout(group);
+    address_ = new CAddressControls(group);
+    layout->addWidget(address_);
+    connect(address_, &CAddressControls::edited, this, [this](const QObject* control) { Edited(control); });
+
+    auto* grid = new QGridLayout;
+    dataMode_ = new CBoundIndexCombo(group);
+    grid->addWidget(dataMode_, 0, 0, 1, 2);
+    connect(dataMode_, &QComboBox::activated, this, [this] { Edited(dataMode_); });
+    auto* checks = new QHBoxLayout;
+    entry_ = AddCheck(QStringLiteral("设  定"), group);
+    password_ = AddCheck(QStringLiteral("加  密"), group);
+    limits_ = AddCheck(QStringLiteral("上下限"), group);
+    checks->addWidget(entry_);
+    checks->addWidget(password_);
+    checks->addWidget(limits_);
+    grid->addLayout(checks, 1, 0, 1, 2);
+    const QString captions[] = {QStringLiteral("输入上限:"), QStringLiteral("输入下限:"), QStringLiteral("工程量上限:"),
+                                QStringLiteral("工程量下限:")};
+    for (int i = 0; i < 4; ++i) limitEdits_[static_cast<std::size_t>(i)] = AddNumberRow(*grid, 2 + i, captions[i]);
+    layout->addLayout(grid);
+    body().addWidget(group);
+}
+
+void CRegisterPage::OnModeClicked(QRadioButton* button, std::uint8_t mode) {
+    if (!mode_) return;
+    *mode_ = mode;
+    Edited(button);
+}
+
+void CRegisterPage::FillData(CBase& element, const ProtocolContext& ctx) {
+    FillRegisterData(static_cast<CRegister&>(element), ctx);
+}
+
+void CRegisterPage::FillControls(CBase& element, const ProtocolContext& ctx) {
+    auto& e = static_cast<CRegister&>(element);
+    const RegisterPageRanges ranges = RegisterRanges(ctx, e);
+    const RegisterPageControls controls = RegisterControls(ctx, e);
+
+    BindCheck(*doubleSize_, &e.doubleSize);
+    BindCheck(*inverse_, &e.inverse);
+    ShowNumber(*digits_, &e.digits, ranges.digits, e.digits);
+    ShowNumber(*decimals_, &e.decimals, ranges.decimals, e.decimals);
+    mode_ = &e.mode;
+    hex_->setChecked(e.mode == 0);
+    decimal_->setChecked(e.mode != 0);
+    BindCheck(*signed_, &e.signedValue);
+    signed_->setEnabled(controls.signedEnabled);
+
+    address_->Fill(ctx, AddressUse::Register,
+                   {&e.station, &e.area, &e.address, &e.subAddress, &e.subType, &e.registerCount, nullptr});
+    dataMode_->Bind(kDataModes, &e.dataMode);
+    BindCheck(*entry_, &e.entry);
+    BindCheck(*password_, &e.password);
+    BindCheck(*limits_, &e.limitsOn);
+    entry_->setEnabled(controls.entryEnabled);
+    password_->setEnabled(controls.passwordEnabled);
+    dataMode_->setEnabled(controls.inputLimitsEnabled);
+
+    const auto fields = LimitFields(e);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        CNumEdit& edit = *limitEdits_[i];
+        limitValues_[i] = LimitAsNumber(*fields[i], ranges.limits.isSigned);
+        edit.SetSigned(ranges.limits.isSigned);
+        ShowNumber(edit, &limitValues_[i], {ranges.limits.min, ranges.limits.max}, limitValues_[i]);
+        const bool input = i == InputUpper || i == InputLower;
+        edit.setEnabled((input ? controls.inputLimitsEnabled : controls.engLimitsEnabled) &&
+                        ranges.limits.min < ranges.limits.max);
+    }
+}
+
+PageUpdate CRegisterPage::ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) {
+    auto& e = static_cast<CRegister&>(element);
+    const auto fields = LimitFields(e);
+    // The boxes bounded what was typed to the range; 32 bits hold every value of it.
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (LimitAsNumber(*fields[i], before.signedValue != 0) != limitValues_[i]) {
+            *fields[i] = static_cast<std::int32_t>(limitValues_[i]);
+        }
+    }
+    return ApplyRegisterPageChange(e, static_cast<const CRegister&>(before), ctx);
+}
+
+PositionRanges CRegisterPage::PositionRangesFor(const CBase& element, const ProtocolContext& ctx) const {
+    const RegisterPageRanges ranges = RegisterRanges(ctx, static_cast<const CRegister&>(element));
+    return {ranges.x, ranges.y};
+}
+
+}  // namespace kelvo::ui
