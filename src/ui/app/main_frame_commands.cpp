@@ -23,6 +23,7 @@
 #include "ui/canvas/dorva_view.h"
 #include "ui/commands/snapshot_command.h"
 #include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/alarm_list_dialog.h"
 #include "ui/dialogs/plc_selector.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/document/file_chooser.h"
@@ -50,6 +51,7 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::ComPort, [this] { ChooseComPort(); });
     on(CommandId::Download, [this] { Download(); });
     on(CommandId::Exit, [this] { close(); });
+    on(CommandId::AlarmList, [this] { EditAlarmList(); });
     on(CommandId::About, [this] { ShowAbout(); });
     on(CommandId::HelpDocument, [this] { OpenHelp(); });
     on(CommandId::DeleteElement, [this] { view_->DeleteSelected(); });
@@ -170,6 +172,17 @@ void CMainFrame::ChoosePlc() {
         canvas_edit::PullElementsInside(p);
     });
     currentProtocol_ = choice->protocol;
+    if (command) doc_->Push(command.release());
+}
+
+void CMainFrame::EditAlarmList() {
+    CProject& project = doc_->project();
+    if (!project.projectOpen || project.profile.alarmListEnabled == 0) return;
+    CAlarmListDialog dialog(project.alarmList, project.Context(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const CAlarmList edited = dialog.list();
+    auto command = CSnapshotCommand::Record(*doc_, AlarmListScope(), QStringLiteral("报警列表"),
+                                            [&edited](CProject& p) { p.alarmList = edited; });
     if (command) doc_->Push(command.release());
 }
 

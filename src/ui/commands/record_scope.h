@@ -22,6 +22,8 @@ public:
 
 // The whole project file: settings, screens, elements and alarm list.
 std::unique_ptr<RecordScope> WholeProjectScope();
+// The alarm list (starting coil and texts).
+std::unique_ptr<RecordScope> AlarmListScope();
 // One screen with its elements, found by number.
 std::unique_ptr<RecordScope> ScreenScope(std::uint16_t screenNumber);
 // One element of a screen, by its position in the screen's list.
