@@ -107,6 +107,8 @@ void FillFunctionKeyData(CFunction& e, const ProtocolContext& ctx) {
     const FunctionKeyPageRanges r = FunctionKeyRanges(ctx, e);
     FitField(e.station, r.station);
     if (UsesAddress(e)) FitField(e.address, r.address);
+    // A new key holds screen 0, which no screen has.
+    FitField(e.jumpScreen, r.jumpScreen);
     if (ctx.protocol != kNamedVariableProtocol) FitField(e.subAddress, r.subAddress);
     e.setValue = e.ClampSetValue(e.setValue, ctx);
 }
