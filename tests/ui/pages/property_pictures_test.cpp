@@ -6,9 +6,14 @@
 #include <memory>
 
 #include "cli/project_json.h"
+#include "frame_harness.h"
+#include "project/main_view.h"
 #include "project/project.h"
+#include "project/project_file.h"
 #include "support/file_io.h"
+#include "ui/canvas/dorva_view.h"
 #include "ui/dialogs/alarm_list_dialog.h"
+#include "ui/pages/property_area.h"
 
 using kelvo::CProject;
 
@@ -33,6 +38,45 @@ class PropertyPicturesTest : public QObject {
     }
 
 private slots:
+    // The page of the first element of each kind in the example, shown in the editor's window.
+    void elementPages() {
+        kelvo::ui_test::FrameHarness h;
+        auto demo = Demo();
+        h.dir.Write("demo.wsw", kelvo::WriteProject(*demo));
+        QVERIFY(h.frame->OpenFile(h.Path("demo.wsw")));
+        // The panel's glyphs, so that texts show as the panel draws them.
+        h.frame->view().LoadFonts(KELVO_BINARY_DIR "/bin/QeRovakCh.dll", KELVO_BINARY_DIR "/bin/QeRovakEn.dll");
+        h.frame->resize(1024, 700);
+        h.frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
+        const struct {
+            const char* className;
+            const char* file;
+        } kinds[] = {{"CDynamic", "dynamic_page.png"},
+                     {"CFunction", "function_key_page.png"},
+                     {"CBar", "bar_page.png"},
+                     {"CTide", "trend_page.png"},
+                     {"CDoVuzaPic", "picture_page.png"}};
+        CProject& project = h.project();
+        for (const auto& kind : kinds) {
+            bool found = false;
+            for (std::size_t s = 0; s < project.screens.size() && !found; ++s) {
+                auto& elements = project.screens[s]->elements;
+                for (std::size_t i = 0; i < elements.size() && !found; ++i) {
+                    if (std::string_view(elements[i]->ClassName()) != kind.className) continue;
+                    // The selected element is the head of its screen's list.
+                    std::rotate(elements.begin(), elements.begin() + static_cast<std::ptrdiff_t>(i),
+                                elements.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+                    h.frame->view().ShowScreen(static_cast<int>(s));
+                    h.frame->view().SetSelectedElement(0);
+                    found = true;
+                }
+            }
+            QVERIFY2(found, kind.className);
+            QVERIFY(h.frame->grab().save(Folder() + "/" + kind.file));
+        }
+    }
+
     void alarmListDialog() {
         const auto demo = Demo();
         QVERIFY(!demo->alarmList.texts.empty());
