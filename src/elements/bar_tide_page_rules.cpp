@@ -91,8 +91,8 @@ void FillBarTideData(CBarTide& e, const ProtocolContext& ctx) {
     }
 }
 
-BarTidePageUpdate ApplyBarTidePageChange(CBarTide& e, const CBarTide& before, const ProtocolContext& ctx) {
-    BarTidePageUpdate u;
+PageUpdate ApplyBarTidePageChange(CBarTide& e, const CBarTide& before, const ProtocolContext& ctx) {
+    PageUpdate u;
     if (e.mode != before.mode) ApplyMode(e, e.mode);
     ApplyRegisterCountRule(ctx, e);
     if (e.signedValue != before.signedValue || e.area != before.area || e.registerCount != before.registerCount) {

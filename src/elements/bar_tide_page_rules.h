@@ -3,7 +3,8 @@
 #include <string>
 
 #include "elements/bar_tide.h"
-#include "elements/register_page_rules.h"
+#include "elements/page_rules.h"
+#include "elements/register_limits.h"
 #include "protocols/protocol_context.h"
 
 namespace kelvo {
@@ -31,13 +32,6 @@ struct BarTidePageControls {
     bool scalesReadText = false;  // 32-bit scales: typed texts go through ParseWideLimit
 };
 
-// What the page must do after ApplyBarTidePageChange.
-struct BarTidePageUpdate {
-    bool reposition = false;  // the size changed: new X, Y, width and height ranges
-    bool redraw = false;
-    bool refillSubTypes = false;
-};
-
 // Protocol 31: the variables of the element's module, which its subType indexes.
 std::span<const std::string> BarTideSubTypeNames(const ProtocolContext& ctx, const CBarTide& element);
 
@@ -51,6 +45,6 @@ void FillBarTideData(CBarTide& element, const ProtocolContext& ctx);
 
 // After the page has written its control values into `element`: applies the page's rules,
 // comparing with `before`, the element as it was before those values were taken over.
-BarTidePageUpdate ApplyBarTidePageChange(CBarTide& element, const CBarTide& before, const ProtocolContext& ctx);
+PageUpdate ApplyBarTidePageChange(CBarTide& element, const CBarTide& before, const ProtocolContext& ctx);
 
 }  // namespace kelvo

@@ -110,21 +110,19 @@ void CBase::Clamp(CanvasSize canvas) {
     }
 }
 
-void CBase::Reposition(CanvasSize canvas, PropertyPanelHooks& hooks) {
+bool CBase::Reposition(CanvasSize canvas) {
     Place(rect.left, rect.top);
-    if (IsInsideCanvas(canvas)) return;
+    if (IsInsideCanvas(canvas)) return false;
     Clamp(canvas);
-    hooks.ShowPosition(*this);
+    return true;
 }
 
-void CBase::PlaceAndShow(int left, int top, CanvasSize canvas, PropertyPanelHooks& hooks) {
+void CBase::PlaceInside(int left, int top, CanvasSize canvas) {
     Place(left, top);
     if (!IsInsideCanvas(canvas)) Clamp(canvas);
-    hooks.ShowPropertyPanel(*this);
-    hooks.FillPropertyPanel(*this);
 }
 
-Rect CBase::DragBy(Point mouse, Point& anchor, Point origin, CanvasSize canvas, PropertyPanelHooks& hooks) {
+Rect CBase::DragBy(Point mouse, Point& anchor, Point origin, CanvasSize canvas) {
     const int dx = mouse.x - anchor.x;
     const int dy = mouse.y - anchor.y;
     const Rect old = rect;
@@ -137,7 +135,6 @@ Rect CBase::DragBy(Point mouse, Point& anchor, Point origin, CanvasSize canvas, 
     anchor.y += stepsY * 9;
     Place(rect.left + stepsX * 9, rect.top + stepsY * 9);
     if (!IsInsideCanvas(canvas)) Clamp(canvas);
-    hooks.ShowPosition(*this);
     return old.United(rect).Inflated(1).Offset(origin.x, origin.y);
 }
 

@@ -20,15 +20,6 @@ namespace kelvo {
 class CBase;
 class Prompter;
 
-// The property page side of an element; the editor implements it, the core calls it.
-class PropertyPanelHooks {
-public:
-    virtual ~PropertyPanelHooks() = default;
-    virtual void ShowPosition(CBase&) {}
-    virtual void ShowPropertyPanel(CBase&) {}
-    virtual void FillPropertyPanel(CBase&) {}
-};
-
 // Protocol-dependent defaults of a new element.
 std::uint8_t DefaultStation(int protocol);
 std::uint16_t DefaultAddress(int protocol);
@@ -65,10 +56,13 @@ public:
     bool HitTest(int px, int py) const { return rect.Contains(px, py); }
     bool IsInsideCanvas(CanvasSize canvas) const;
     void Clamp(CanvasSize canvas);
-    void Reposition(CanvasSize canvas, PropertyPanelHooks& hooks);
-    void PlaceAndShow(int left, int top, CanvasSize canvas, PropertyPanelHooks& hooks);
+    // Places the element again at its rectangle's corner (after a size change) and moves it back
+    // onto the canvas; true when it had to move, so that a page shows the new x and y.
+    bool Reposition(CanvasSize canvas);
+    // Places a new element at a canvas point, moved back onto the canvas when it sticks out.
+    void PlaceInside(int left, int top, CanvasSize canvas);
     // Grid drag: moves in steps of 4 dots (9 pixels); returns the view rectangle to repaint.
-    Rect DragBy(Point mouse, Point& anchor, Point canvasOrigin, CanvasSize canvas, PropertyPanelHooks& hooks);
+    Rect DragBy(Point mouse, Point& anchor, Point canvasOrigin, CanvasSize canvas);
     void AppendDirectoryEntry(Bytes& out, std::uint16_t& nextOffset) const;
     void AppendCursorEntry(Bytes& out, std::uint8_t index) const;
 

@@ -94,14 +94,14 @@ void CChars::SetPosition(int xDots, int yDots) {
     Place(DotsToPixels(x), DotsToPixels(y));
 }
 
-void CChars::SetText(std::string_view gbkText, CanvasSize canvas, PropertyPanelHooks& hooks) {
+bool CChars::SetText(std::string_view gbkText, CanvasSize canvas) {
     text = CutGbkText(gbkText, kCharsTextLimit);
-    Reposition(canvas, hooks);
+    return Reposition(canvas);
 }
 
-void CChars::SetDoubleSize(bool on, CanvasSize canvas, PropertyPanelHooks& hooks) {
+bool CChars::SetDoubleSize(bool on, CanvasSize canvas) {
     doubleSize = on ? 1 : 0;
-    Reposition(canvas, hooks);
+    return Reposition(canvas);
 }
 
 void CChars::DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const {

@@ -44,9 +44,10 @@ public:
     PositionLimits PositionLimitsOn(CanvasSize canvas) const;
     // Takes a new position in dots from the page.
     void SetPosition(int xDots, int yDots);
-    // Takes the page's text (cut to kCharsTextLimit bytes) and keeps the element on the canvas.
-    void SetText(std::string_view gbkText, CanvasSize canvas, PropertyPanelHooks& hooks);
-    void SetDoubleSize(bool on, CanvasSize canvas, PropertyPanelHooks& hooks);
+    // Takes the page's text (cut to kCharsTextLimit bytes) and keeps the element on the canvas;
+    // true when it had to move.
+    bool SetText(std::string_view gbkText, CanvasSize canvas);
+    bool SetDoubleSize(bool on, CanvasSize canvas);
 
     std::uint8_t textLength = 0;  // bytes of `text` that the element shows and compiles
     std::string text;             // GBK

@@ -71,15 +71,14 @@ public:
     // A new position in dots from the X and Y boxes.
     void SetPosition(int xDots, int yDots);
     // The "倍角" box: the element grows or shrinks and stays on the canvas.
-    void SetDoubleSize(bool on, CanvasSize canvas, PropertyPanelHooks& hooks);
+    bool SetDoubleSize(bool on, CanvasSize canvas);
     // Column that a click at (row, column) edits: a text needs its value first.
     int EditableColumn(int row, int column) const;
     // Text of a state-table cell (row 1 is slot 0; column 0 value, 1 text).
     std::string CellText(int row, int column) const;
     // Stores an edit of the state table: column 1 takes `currentText`, column 0 the value edit's
     // text and `currentValue`. Returns the text to show in the cell.
-    std::string CommitCell(int row, int column, std::string_view valueEditText, CanvasSize canvas,
-                           PropertyPanelHooks& hooks);
+    std::string CommitCell(int row, int column, std::string_view valueEditText, CanvasSize canvas);
     // What the canvas shows: the first non-empty text, padded with spaces to `maxTextLength`.
     std::string DisplayText() const;
     // Byte length of the longest text, at most kMaxEntryText.

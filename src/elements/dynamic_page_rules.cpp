@@ -24,9 +24,6 @@ void FitField(T& field, const NumberBoxRange& range) {
     field = static_cast<T>(range.min >= range.max ? range.max : std::clamp<std::int64_t>(field, range.min, range.max));
 }
 
-// The page's size follows the texts and the double size; the canvas only needs the new rectangle.
-class NoPanel : public PropertyPanelHooks {};
-
 }  // namespace
 
 std::span<const std::string> DynamicSubTypeNames(const ProtocolContext& ctx, const CDynamic& e) {
@@ -73,37 +70,34 @@ void FillDynamicData(CDynamic& e, const ProtocolContext& ctx) {
     FitField(e.currentValue, r.stateValue);
 }
 
-DynamicPageUpdate ApplyDynamicPageChange(CDynamic& e, const CDynamic& before, const ProtocolContext& ctx) {
-    DynamicPageUpdate u;
+PageUpdate ApplyDynamicPageChange(CDynamic& e, const CDynamic& before, const ProtocolContext& ctx) {
+    PageUpdate u;
+    bool valuesChanged = false;
     if (e.mode != before.mode) {
         e.ChangeMode(e.mode);
-        u.refillStateTable = true;
+        valuesChanged = true;
     } else if (e.signedValue != before.signedValue || e.area != before.area) {
         e.ApplyValueLimits(ctx);
-        u.refillStateTable = true;
+        valuesChanged = true;
     }
     if (ctx.protocol == kNamedVariableProtocol) {
         u.refillSubTypes = e.area != before.area;
         e.UpdateNamedRegister(ctx);
     }
     if (e.doubleSize != before.doubleSize) {
-        NoPanel hooks;
-        e.SetDoubleSize(e.doubleSize != 0, CanvasSize::ForProtocol(ctx.protocol), hooks);
+        e.SetDoubleSize(e.doubleSize != 0, CanvasSize::ForProtocol(ctx.protocol));
         u.reposition = true;
     }
-    u.redraw = u.reposition || e.inverse != before.inverse || u.refillStateTable;
+    u.redraw = u.reposition || e.inverse != before.inverse || valuesChanged;
     return u;
 }
 
-DynamicPageUpdate CommitDynamicCell(CDynamic& e, int row, int column, std::string_view valueText,
-                                    const ProtocolContext& ctx) {
+PageUpdate CommitDynamicCell(CDynamic& e, int row, int column, std::string_view valueText, const ProtocolContext& ctx) {
     const Rect rectBefore = e.rect;
-    NoPanel hooks;
-    e.CommitCell(row, column, valueText, CanvasSize::ForProtocol(ctx.protocol), hooks);
-    DynamicPageUpdate u;
+    e.CommitCell(row, column, valueText, CanvasSize::ForProtocol(ctx.protocol));
+    PageUpdate u;
     u.reposition = !(e.rect == rectBefore);
     u.redraw = true;
-    u.refillStateTable = true;
     return u;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "elements/register_page_rules.h"
+#include "elements/page_rules.h"
 #include "protocols/protocol_context.h"
 
 namespace kelvo {
@@ -30,14 +30,6 @@ struct DynamicPageControls {
     bool signedEnabled = false;  // only in decimal mode
 };
 
-// What the page must do after ApplyDynamicPageChange.
-struct DynamicPageUpdate {
-    bool reposition = false;  // the size changed: new X and Y ranges
-    bool redraw = false;
-    bool refillSubTypes = false;    // protocol 31: another module, another variable list
-    bool refillStateTable = false;  // values were clamped or reformatted
-};
-
 // Protocol 31: the variables of the element's module, which its subType indexes.
 std::span<const std::string> DynamicSubTypeNames(const ProtocolContext& ctx, const CDynamic& element);
 
@@ -50,12 +42,12 @@ void FillDynamicData(CDynamic& element, const ProtocolContext& ctx);
 
 // After the page has written its control values into `element`: applies the page's rules,
 // comparing with `before`, the element as it was before those values were taken over.
-DynamicPageUpdate ApplyDynamicPageChange(CDynamic& element, const CDynamic& before, const ProtocolContext& ctx);
+PageUpdate ApplyDynamicPageChange(CDynamic& element, const CDynamic& before, const ProtocolContext& ctx);
 
 // Stores an edit of the state table (row 1 is slot 0; column 0 the value, 1 the text): the text
 // edit's text is in `currentText`, the value edit's value in `currentValue` and its text in
 // `valueText`. An emptied value frees the slot and clears its text. Returns what the page must do.
-DynamicPageUpdate CommitDynamicCell(CDynamic& element, int row, int column, std::string_view valueText,
-                                    const ProtocolContext& ctx);
+PageUpdate CommitDynamicCell(CDynamic& element, int row, int column, std::string_view valueText,
+                             const ProtocolContext& ctx);
 
 }  // namespace kelvo

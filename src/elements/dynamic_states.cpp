@@ -88,9 +88,9 @@ void CDynamic::SetPosition(int xDots, int yDots) {
     PlaceAtPosition();
 }
 
-void CDynamic::SetDoubleSize(bool on, CanvasSize canvas, PropertyPanelHooks& hooks) {
+bool CDynamic::SetDoubleSize(bool on, CanvasSize canvas) {
     doubleSize = on ? 1 : 0;
-    Reposition(canvas, hooks);
+    return Reposition(canvas);
 }
 
 int CDynamic::EditableColumn(int row, int column) const {
@@ -105,14 +105,13 @@ std::string CDynamic::CellText(int row, int column) const {
     return slot < list.size() ? list[slot] : std::string();
 }
 
-std::string CDynamic::CommitCell(int row, int column, std::string_view valueEditText, CanvasSize canvas,
-                                 PropertyPanelHooks& hooks) {
+std::string CDynamic::CommitCell(int row, int column, std::string_view valueEditText, CanvasSize canvas) {
     const std::size_t slot = SlotOfRow(row, column);
     // Elements from older files may hold fewer slots than the table shows.
     EnsureSlot(slot);
     if (column == 1) {
         texts[slot] = currentText.substr(0, GbkPrefixLength(currentText, kMaxEnteredText));
-        Reposition(canvas, hooks);
+        Reposition(canvas);
         return texts[slot];
     }
     valueTexts[slot] = std::string(valueEditText);
@@ -120,7 +119,7 @@ std::string CDynamic::CommitCell(int row, int column, std::string_view valueEdit
     values[slot] = valueEditText.empty() ? 0 : currentValue;
     if (valueEditText.empty() && !texts[slot].empty()) {
         texts[slot].clear();
-        Reposition(canvas, hooks);
+        Reposition(canvas);
     }
     return valueTexts[slot];
 }

@@ -113,8 +113,8 @@ void FillFunctionKeyData(CFunction& e, const ProtocolContext& ctx) {
     e.setValue = e.ClampSetValue(e.setValue, ctx);
 }
 
-FunctionKeyPageUpdate ApplyFunctionKeyPageChange(CFunction& e, const CFunction& before, const ProtocolContext& ctx) {
-    FunctionKeyPageUpdate u;
+PageUpdate ApplyFunctionKeyPageChange(CFunction& e, const CFunction& before, const ProtocolContext& ctx) {
+    PageUpdate u;
     // The value as the box showed it, in the format it had then.
     const std::int64_t value =
         before.formatSigned ? std::int64_t{e.setValue} : std::int64_t{static_cast<std::uint32_t>(e.setValue)};

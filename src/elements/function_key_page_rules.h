@@ -2,7 +2,7 @@
 #include <span>
 #include <string>
 
-#include "elements/register_page_rules.h"
+#include "elements/page_rules.h"
 #include "protocols/protocol_context.h"
 
 namespace kelvo {
@@ -38,13 +38,6 @@ struct FunctionKeyPageControls {
     bool showSubType = false;  // protocol 31
 };
 
-// What the page must do after ApplyFunctionKeyPageChange.
-struct FunctionKeyPageUpdate {
-    bool reposition = false;
-    bool redraw = false;
-    bool refillSubTypes = false;  // protocol 31, or another action: another variable list
-};
-
 // The area names `area` indexes: the writable bit areas for set coil, the word areas otherwise.
 std::span<const std::string> FunctionKeyAreaNames(const ProtocolContext& ctx, const CFunction& element);
 // Protocol 31: the variables of the element's module for its action.
@@ -59,7 +52,6 @@ void FillFunctionKeyData(CFunction& element, const ProtocolContext& ctx);
 
 // After the page has written its control values into `element`: applies the page's rules,
 // comparing with `before`, the element as it was before those values were taken over.
-FunctionKeyPageUpdate ApplyFunctionKeyPageChange(CFunction& element, const CFunction& before,
-                                                 const ProtocolContext& ctx);
+PageUpdate ApplyFunctionKeyPageChange(CFunction& element, const CFunction& before, const ProtocolContext& ctx);
 
 }  // namespace kelvo

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "elements/page_rules.h"
 #include "elements/register_limits.h"
 #include "protocols/protocol_context.h"
 
@@ -13,15 +14,8 @@ namespace kelvo {
 class CRegister;
 
 // The rules the register property page applies to the element's data. The page only shows
-// and takes values; everything that changes or bounds them is here.
-
-// Bounds of one number box of the page.
-struct NumberBoxRange {
-    std::int64_t min = 0;
-    std::int64_t max = 0;
-
-    bool operator==(const NumberBoxRange&) const = default;
-};
+// and takes values; everything that changes or bounds them is here. Every kind's rules take this
+// shape (page_rules.h).
 
 // Every number box of the page with its range and number base.
 struct RegisterPageRanges {
@@ -47,11 +41,7 @@ struct RegisterPageControls {
 };
 
 // What the page must do after ApplyRegisterPageChange.
-struct RegisterPageUpdate {
-    bool reposition = false;  // size changed: CBase::Reposition, then new X and Y ranges
-    bool redraw = false;
-    bool refillSubTypes = false;  // protocol 31: another module, another variable list
-};
+using RegisterPageUpdate = PageUpdate;
 
 // Name of the element's register area (an index past the list's end names the last area).
 std::string_view RegisterAreaName(const ProtocolContext& ctx, const CRegister& element);

@@ -170,10 +170,9 @@ TEST(CBarTest, TurningSwapsSizeBetweenUprightAndLying) {
     const ProtocolProfile profile = WordAreas({"4x"});
     const ProtocolContext ctx{3, profile};
     CBar bar(ctx);
-    PropertyPanelHooks hooks;
 
     EXPECT_TRUE(bar.TurnTo(CBar::kLeft));
-    bar.Reposition(CanvasSize{}, hooks);
+    bar.Reposition(CanvasSize{});
     EXPECT_EQ(bar.width, 48);
     EXPECT_EQ(bar.height, 16);
     EXPECT_EQ(bar.rect, (Rect{0, 0, 108, 36}));

@@ -33,7 +33,7 @@ TEST(BarTidePageRulesTest, TurningBetweenUprightAndLyingSwapsTheSize) {
     for (const Step& s : steps) {
         const CBar before = bar;
         bar.direction = s.direction;
-        const BarTidePageUpdate u = ApplyBarTidePageChange(bar, before, modbus.ctx());
+        const PageUpdate u = ApplyBarTidePageChange(bar, before, modbus.ctx());
         EXPECT_EQ(bar.width, s.width) << int(s.direction);
         EXPECT_EQ(bar.height, s.height) << int(s.direction);
         EXPECT_EQ(u.reposition, s.reposition) << int(s.direction);
@@ -89,7 +89,7 @@ TEST(BarTidePageRulesTest, ANarrowerTrendTakesFewerSamples) {
     trend.samplePoints = 60;
     const CTide before = trend;
     trend.width = 30;
-    const BarTidePageUpdate u = ApplyBarTidePageChange(trend, before, modbus.ctx());
+    const PageUpdate u = ApplyBarTidePageChange(trend, before, modbus.ctx());
     EXPECT_TRUE(u.reposition);
     EXPECT_EQ(trend.samplePoints, 28);
     EXPECT_EQ(BarTideRanges(modbus.ctx(), trend).samplePoints, (NumberBoxRange{2, 28}));

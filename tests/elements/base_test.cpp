@@ -24,12 +24,6 @@ private:
     int w_, h_;
 };
 
-class CountingHooks : public PropertyPanelHooks {
-public:
-    void ShowPosition(CBase&) override { ++positions; }
-    int positions = 0;
-};
-
 TEST(CBaseTest, ProtocolDefaults) {
     struct Case {
         int protocol;
@@ -89,13 +83,11 @@ TEST(CBaseTest, DragMovesInGridSteps) {
         e.y = 20;
         e.Place(90, 45);
         Point anchor{100, 100};
-        CountingHooks hooks;
-        e.DragBy({100 + c.dx, 100 + c.dy}, anchor, {0, 0}, CanvasSize{}, hooks);
+        e.DragBy({100 + c.dx, 100 + c.dy}, anchor, {0, 0}, CanvasSize{});
         EXPECT_EQ(e.x, 40 + c.movedDotsX) << c.dx;
         EXPECT_EQ(e.y, 20 + c.movedDotsY) << c.dx;
         EXPECT_EQ(anchor.x, c.anchorX) << c.dx;
         EXPECT_EQ(e.rect.left, 90 + (c.movedDotsX / 4) * 9) << c.dx;
-        EXPECT_EQ(hooks.positions, c.movedDotsX || c.movedDotsY ? 1 : 0);
     }
 }
 
@@ -103,8 +95,7 @@ TEST(CBaseTest, DragReturnsTheUnionGrownByOnePixelInViewCoordinates) {
     BoxElement e(3, 18, 36);
     e.Place(90, 45);
     Point anchor{0, 0};
-    CountingHooks hooks;
-    const Rect dirty = e.DragBy({9, 0}, anchor, {10, 20}, CanvasSize{}, hooks);
+    const Rect dirty = e.DragBy({9, 0}, anchor, {10, 20}, CanvasSize{});
     EXPECT_EQ(dirty, (Rect{90 - 1 + 10, 45 - 1 + 20, 117 + 1 + 10, 81 + 1 + 20}));
 }
 

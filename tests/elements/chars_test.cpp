@@ -269,36 +269,27 @@ TEST(CCharsTest, CutGbkTextNeverSplitsACharacter) {
     for (const auto& c : cases) EXPECT_EQ(CutGbkText(c.text, c.limit), c.expected) << c.text << " / " << c.limit;
 }
 
-class CountingHooks : public PropertyPanelHooks {
-public:
-    void ShowPosition(CBase&) override { ++positions; }
-    int positions = 0;
-};
-
 TEST(CCharsTest, PageRules) {
     const CanvasSize canvas{432, 144};
-    CountingHooks hooks;
     CChars e = MakeText("AB", 0, 0);
     e.SetPosition(8, 16);
     EXPECT_EQ(e.rect, (Rect{18, 36, 54, 72}));
     EXPECT_EQ(e.PositionLimitsOn(canvas), (PositionLimits{192 - 16, 64 - 16}));
 
-    e.SetDoubleSize(true, canvas, hooks);
+    EXPECT_FALSE(e.SetDoubleSize(true, canvas));
     EXPECT_EQ(e.doubleSize, 1);
     EXPECT_EQ(e.rect, (Rect{18, 36, 90, 108}));
     EXPECT_EQ(e.PositionLimitsOn(canvas), (PositionLimits{192 - 32, 64 - 32}));
-    EXPECT_EQ(hooks.positions, 0);
 
     // A long text is cut to the page's limit and the element is moved back onto the canvas.
-    e.SetDoubleSize(false, canvas, hooks);
-    e.SetText(std::string(23, 'a') + kZhong, canvas, hooks);
+    e.SetDoubleSize(false, canvas);
+    EXPECT_FALSE(e.SetText(std::string(23, 'a') + kZhong, canvas));
     EXPECT_EQ(e.text, std::string(23, 'a'));
     EXPECT_EQ(e.textLength, 23);
     EXPECT_EQ(e.rect, (Rect{18, 36, 18 + 23 * 18, 72}));
-    e.SetText(std::string(24, 'a'), canvas, hooks);
+    EXPECT_TRUE(e.SetText(std::string(24, 'a'), canvas));
     EXPECT_EQ(e.rect, (Rect{0, 36, 432, 72}));
     EXPECT_EQ(e.x, 0);
-    EXPECT_EQ(hooks.positions, 1);
 }
 
 }  // namespace

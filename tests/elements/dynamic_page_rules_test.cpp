@@ -37,27 +37,26 @@ TEST(DynamicPageRulesTest, ChangesAndWhatTheyDo) {
         const char* what;
         const Protocol& protocol;
         std::function<void(CDynamic&)> change;
-        DynamicPageUpdate update;  // reposition, redraw, sub-types, state table
+        PageUpdate update;  // reposition, redraw, sub-types
         const char* slot1;
         const char* slot2;
     };
     const Case cases[] = {
-        {"to HEX/BCD", modbus, [](CDynamic& e) { e.mode = 0; }, {false, true, false, true}, "12c", "0"},
-        {"unsigned", modbus, [](CDynamic& e) { e.signedValue = 0; }, {false, true, false, true}, "300", "0"},
-        {"byte area", p1, [](CDynamic& e) { e.area = 0; }, {false, true, false, true}, "127", "-5"},
-        {"double size", modbus, [](CDynamic& e) { e.doubleSize = 1; }, {true, true, false, false}, "300", "-5"},
-        {"inverse", modbus, [](CDynamic& e) { e.inverse = 1; }, {false, true, false, false}, "300", "-5"},
-        {"station", modbus, [](CDynamic& e) { e.station = 7; }, {false, false, false, false}, "300", "-5"},
+        {"to HEX/BCD", modbus, [](CDynamic& e) { e.mode = 0; }, {false, true, false}, "12c", "0"},
+        {"unsigned", modbus, [](CDynamic& e) { e.signedValue = 0; }, {false, true, false}, "300", "0"},
+        {"byte area", p1, [](CDynamic& e) { e.area = 0; }, {false, true, false}, "127", "-5"},
+        {"double size", modbus, [](CDynamic& e) { e.doubleSize = 1; }, {true, true, false}, "300", "-5"},
+        {"inverse", modbus, [](CDynamic& e) { e.inverse = 1; }, {false, true, false}, "300", "-5"},
+        {"station", modbus, [](CDynamic& e) { e.station = 7; }, {false, false, false}, "300", "-5"},
     };
     for (const Case& c : cases) {
         CDynamic e = ElementWithStates(c.protocol.protocol);
         e.area = 2;
         const CDynamic before = e;
         c.change(e);
-        const DynamicPageUpdate u = ApplyDynamicPageChange(e, before, c.protocol.ctx());
+        const PageUpdate u = ApplyDynamicPageChange(e, before, c.protocol.ctx());
         EXPECT_EQ(u.reposition, c.update.reposition) << c.what;
         EXPECT_EQ(u.redraw, c.update.redraw) << c.what;
-        EXPECT_EQ(u.refillStateTable, c.update.refillStateTable) << c.what;
         EXPECT_EQ(e.valueTexts[1], c.slot1) << c.what;
         EXPECT_EQ(e.valueTexts[2], c.slot2) << c.what;
     }
@@ -104,7 +103,7 @@ TEST(DynamicPageRulesTest, CommittingCells) {
     EXPECT_EQ(e.valueTexts[1], "");
     EXPECT_EQ(e.texts[1], "");
     e.currentValue = 42;
-    const DynamicPageUpdate u = CommitDynamicCell(e, 5, 0, "42", modbus.ctx());
+    const PageUpdate u = CommitDynamicCell(e, 5, 0, "42", modbus.ctx());
     EXPECT_FALSE(u.reposition);
     EXPECT_EQ(e.values[4], 42);
     EXPECT_EQ(e.valueTexts[4], "42");

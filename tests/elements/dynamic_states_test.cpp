@@ -7,12 +7,6 @@
 namespace kelvo {
 namespace {
 
-class CountingHooks : public PropertyPanelHooks {
-public:
-    void ShowPosition(CBase&) override { ++positions; }
-    int positions = 0;
-};
-
 CDynamic NewElement() { return CDynamic(3, Point{0, 0}, "start"); }
 
 TEST(CDynamicStatesTest, SwitchingToHexReformatsAndClampsValues) {
@@ -91,31 +85,29 @@ TEST(CDynamicStatesTest, ChangingTheAreaClampsIntoTheNewRange) {
 
 TEST(CDynamicStatesTest, ClearingAValueClearsItsText) {
     CDynamic e = NewElement();
-    CountingHooks hooks;
     e.currentValue = 0;
-    EXPECT_EQ(e.CommitCell(1, 0, "", CanvasSize{}, hooks), "");
+    EXPECT_EQ(e.CommitCell(1, 0, "", CanvasSize{}), "");
     EXPECT_EQ(e.valueTexts[0], "");
     EXPECT_EQ(e.texts[0], "");
     EXPECT_EQ(e.values[0], 0);
     EXPECT_EQ(e.rect.right, 0);  // re-placed without the text
     // A cleared slot stays free when the values are reformatted later.
     e.currentValue = 9;
-    e.CommitCell(2, 0, "", CanvasSize{}, hooks);
+    e.CommitCell(2, 0, "", CanvasSize{});
     e.ChangeMode(0);
     EXPECT_EQ(e.valueTexts[1], "");
 }
 
 TEST(CDynamicStatesTest, CommittingAValueAndThenItsText) {
     CDynamic e = NewElement();
-    CountingHooks hooks;
     EXPECT_EQ(e.EditableColumn(5, 1), 0);  // no value yet: the click goes to the value
     e.currentValue = 0x1A;
-    EXPECT_EQ(e.CommitCell(5, 0, "1A", CanvasSize{}, hooks), "1A");
+    EXPECT_EQ(e.CommitCell(5, 0, "1A", CanvasSize{}), "1A");
     EXPECT_EQ(e.values[4], 0x1A);
     EXPECT_EQ(e.EditableColumn(5, 1), 1);
 
     e.currentText = "a longer text";
-    EXPECT_EQ(e.CommitCell(5, 1, "ignored", CanvasSize{}, hooks), "a longer text");
+    EXPECT_EQ(e.CommitCell(5, 1, "ignored", CanvasSize{}), "a longer text");
     EXPECT_EQ(e.CellText(5, 1), "a longer text");
     EXPECT_EQ(e.CellText(5, 0), "1A");
     EXPECT_EQ(e.maxTextLength, 13);
@@ -124,27 +116,23 @@ TEST(CDynamicStatesTest, CommittingAValueAndThenItsText) {
 
 TEST(CDynamicStatesTest, TextsAreCutToTwentyFourBytesBetweenCharacters) {
     CDynamic e = NewElement();
-    CountingHooks hooks;
     e.currentText = std::string(30, 'x');
-    EXPECT_EQ(e.CommitCell(1, 1, "", CanvasSize{}, hooks).size(), 24u);
+    EXPECT_EQ(e.CommitCell(1, 1, "", CanvasSize{}).size(), 24u);
     e.currentText = std::string(23, 'y') + Utf8ToGbk("泵").value();
-    EXPECT_EQ(e.CommitCell(1, 1, "", CanvasSize{}, hooks), std::string(23, 'y'));
+    EXPECT_EQ(e.CommitCell(1, 1, "", CanvasSize{}), std::string(23, 'y'));
 }
 
 TEST(CDynamicStatesTest, AWiderTextIsPulledBackOntoTheCanvas) {
     CDynamic e(3, Point{400, 0}, "a");
-    CountingHooks hooks;
     e.currentText = "four";
-    e.CommitCell(1, 1, "", CanvasSize{432, 144}, hooks);
+    e.CommitCell(1, 1, "", CanvasSize{432, 144});
     EXPECT_EQ(e.rect.right, 432);
-    EXPECT_EQ(hooks.positions, 1);
 }
 
 TEST(CDynamicStatesTest, PositionBoxesFollowTheSize) {
     CDynamic e(3, Point{300, 0}, Utf8ToGbk("动态文字串").value());
     EXPECT_EQ(e.PositionLimitsOn(CanvasSize{432, 144}), (PositionLimits{192 - 80, 64 - 16}));
-    CountingHooks hooks;
-    e.SetDoubleSize(true, CanvasSize{432, 144}, hooks);
+    EXPECT_TRUE(e.SetDoubleSize(true, CanvasSize{432, 144}));
     EXPECT_EQ(e.rect, (Rect{72, 0, 432, 72}));
     EXPECT_EQ(e.x, 32);
     EXPECT_EQ(e.PositionLimitsOn(CanvasSize{432, 144}), (PositionLimits{192 - 160, 64 - 32}));
@@ -157,16 +145,15 @@ TEST(CDynamicStatesTest, CellsBeyondShortSlotArraysGrowThem) {
     e.texts.assign(64, "");
     e.valueTexts.assign(32, "");
     e.values.assign(32, 0);
-    CountingHooks hooks;
     EXPECT_EQ(e.CellText(40, 0), "");
     e.currentValue = 40;
-    e.CommitCell(40, 0, "40", CanvasSize{}, hooks);
+    e.CommitCell(40, 0, "40", CanvasSize{});
     EXPECT_EQ(e.valueTexts.size(), 40u);
     EXPECT_EQ(e.values.size(), 40u);
     EXPECT_EQ(e.values[39], 40);
 
     for (int row : {0, 65}) {
-        EXPECT_THROW(e.CommitCell(row, 0, "1", CanvasSize{}, hooks), std::out_of_range);
+        EXPECT_THROW(e.CommitCell(row, 0, "1", CanvasSize{}), std::out_of_range);
         EXPECT_THROW((void)e.CellText(row, 0), std::out_of_range);
     }
     EXPECT_THROW((void)e.EditableColumn(1, 2), std::out_of_range);

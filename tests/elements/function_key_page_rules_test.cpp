@@ -26,7 +26,7 @@ TEST(FunctionKeyPageRulesTest, InvisibleTakesHandInverseAndDoubleSize) {
     key.Place(0, 0);
     const CFunction before = key;
     key.invisible = 1;
-    const FunctionKeyPageUpdate u = ApplyFunctionKeyPageChange(key, before, modbus.ctx());
+    const PageUpdate u = ApplyFunctionKeyPageChange(key, before, modbus.ctx());
     EXPECT_TRUE(u.reposition);
     EXPECT_EQ(key.hand + key.inverse + key.doubleSize, 0);
     const FunctionKeyPageControls c = FunctionKeyControls(modbus.ctx(), key);

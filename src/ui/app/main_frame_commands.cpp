@@ -165,12 +165,13 @@ bool CMainFrame::SaveAs() { return doc_->SaveAs(); }
 void CMainFrame::ChoosePlc() {
     const auto choice = services_.plc.Choose(CurrentPlcChoice());
     if (!choice) return;
-    auto command = CSnapshotCommand::Record(*doc_, WholeProjectScope(), QStringLiteral("PLC选择"), [&](CProject& p) {
-        p.protocol = choice->protocol;
-        p.comm = choice->comm;
-        p.ApplyProfile();
-        canvas_edit::PullElementsInside(p);
-    });
+    auto command = CSnapshotCommand::Record(*doc_, WholeProjectScope(DocumentChange::Kind::Settings),
+                                            QStringLiteral("PLC选择"), [&](CProject& p) {
+                                                p.protocol = choice->protocol;
+                                                p.comm = choice->comm;
+                                                p.ApplyProfile();
+                                                canvas_edit::PullElementsInside(p);
+                                            });
     currentProtocol_ = choice->protocol;
     if (command) doc_->Push(command.release());
 }

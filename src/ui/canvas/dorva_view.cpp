@@ -18,6 +18,7 @@
 #include "ui/commands/snapshot_command.h"
 #include "ui/commands/view_step_command.h"
 #include "ui/document/dorva_doc.h"
+#include "ui/pages/element_pages.h"
 #include "ui/pages/property_area.h"
 #include "ui/pages/screen_page.h"
 
@@ -73,6 +74,7 @@ CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* parent)
             [this](QTreeWidgetItem* item) { ShowScreen(screenList_->indexOfTopLevelItem(item)); });
     screenList_->viewport()->installEventFilter(this);
     connect(&properties_->screenPage(), &CScreenPage::edited, this, &CDorvaView::OnScreenPageEdited);
+    CreateElementPages(*properties_, doc_, SelectedElementOf(*this));
 }
 
 CDorvaView::~CDorvaView() = default;

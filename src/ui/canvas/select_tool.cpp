@@ -36,8 +36,7 @@ void CSelectTool::Move(Point point) {
     view_.SetMoving(false);
     CMainView* screen = view_.CurrentScreen();
     if (!dragging_ || !screen || screen->elements.empty()) return;
-    PropertyPanelHooks hooks;
-    screen->elements.front()->DragBy(point, anchor_, {0, 0}, view_.document().project().Canvas(), hooks);
+    screen->elements.front()->DragBy(point, anchor_, {0, 0}, view_.document().project().Canvas());
     view_.SetMoving(true);
     view_.canvasArea().update();
 }

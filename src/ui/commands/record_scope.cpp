@@ -30,6 +30,7 @@ std::unique_ptr<T> ReadObject(const Bytes& image, int protocol, std::string_view
 
 class WholeProject : public RecordScope {
 public:
+    explicit WholeProject(DocumentChange::Kind announce) : announce_(announce) {}
     Bytes Capture(CProject& project) const override {
         // Writing sets the format version; the project keeps the one it was read with.
         const std::uint8_t version = project.formatVersion;
@@ -43,10 +44,13 @@ public:
         restored->projectOpen = project.projectOpen;
         project = std::move(*restored);
     }
-    DocumentChange Change() const override { return {DocumentChange::Kind::Project}; }
+    DocumentChange Change() const override { return {announce_}; }
     bool SameTarget(const RecordScope& other) const override {
         return dynamic_cast<const WholeProject*>(&other) != nullptr;
     }
+
+private:
+    DocumentChange::Kind announce_;
 };
 
 class OneScreen : public RecordScope {
@@ -123,7 +127,9 @@ public:
 }  // namespace
 
 std::unique_ptr<RecordScope> AlarmListScope() { return std::make_unique<AlarmListRecord>(); }
-std::unique_ptr<RecordScope> WholeProjectScope() { return std::make_unique<WholeProject>(); }
+std::unique_ptr<RecordScope> WholeProjectScope(DocumentChange::Kind announce) {
+    return std::make_unique<WholeProject>(announce);
+}
 std::unique_ptr<RecordScope> ScreenScope(std::uint16_t screenNumber) {
     return std::make_unique<OneScreen>(screenNumber);
 }

@@ -20,8 +20,9 @@ public:
     virtual bool SameTarget(const RecordScope& other) const = 0;
 };
 
-// The whole project file: settings, screens, elements and alarm list.
-std::unique_ptr<RecordScope> WholeProjectScope();
+// The whole project file: settings, screens, elements and alarm list. `announce` names what the
+// step changes for the views: a settings step (the PLC choice) keeps the screen and selection.
+std::unique_ptr<RecordScope> WholeProjectScope(DocumentChange::Kind announce = DocumentChange::Kind::Project);
 // The alarm list (starting coil and texts).
 std::unique_ptr<RecordScope> AlarmListScope();
 // One screen with its elements, found by number.

@@ -45,7 +45,10 @@ void CSnapshotCommand::Apply(const Bytes& image) {
 
 bool CSnapshotCommand::mergeWith(const QUndoCommand* other) {
     const auto* o = dynamic_cast<const CSnapshotCommand*>(other);
-    if (!o || o->mergeId_ != mergeId_ || mergeId_ == MergeId::None || !scope_->SameTarget(*o->scope_)) return false;
+    if (!o || o->mergeId_ != mergeId_ || mergeId_ == MergeId::None || o->mergeKey_ != mergeKey_ ||
+        !scope_->SameTarget(*o->scope_)) {
+        return false;
+    }
     after_ = o->after_;
     return true;
 }

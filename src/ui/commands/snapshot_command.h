@@ -1,5 +1,6 @@
 #pragma once
 #include <QUndoCommand>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -28,6 +29,8 @@ public:
     void redo() override;
     int id() const override { return static_cast<int>(mergeId_); }
     bool mergeWith(const QUndoCommand* other) override;
+    // Narrows merging to steps with the same key as well (one field of a page, say).
+    void SetMergeKey(std::uintptr_t key) { mergeKey_ = key; }
 
 private:
     void Apply(const Bytes& image);
@@ -37,6 +40,7 @@ private:
     Bytes before_;
     Bytes after_;
     MergeId mergeId_;
+    std::uintptr_t mergeKey_ = 0;
     bool applied_ = false;  // the change is in the project already; the first redo only announces it
 };
 

@@ -18,8 +18,9 @@ CTextLimitEdit::CTextLimitEdit(QWidget* parent) : QLineEdit(parent) {
 void CTextLimitEdit::BindText(std::string* gbk, std::size_t maxBytes) {
     limit_ = kelvo::TextLimit(maxBytes);
     bound_ = nullptr;
+    const QString shown = gbk ? ShownText(*gbk) : QString();
     settling_ = true;
-    setText(gbk ? ShownText(*gbk) : QString());
+    if (shown != text()) setText(shown);
     settling_ = false;
     bound_ = gbk;
     changed_ = false;
@@ -37,6 +38,7 @@ void CTextLimitEdit::keyPressEvent(QKeyEvent* event) {
         Store(std::move(*gbk));
         return;
     }
+    if (!kelvo::Utf8ToGbk(text().toStdString())) emit Unencodable();
     settling_ = true;
     setText(before);
     setCursorPosition(cursor);
@@ -46,6 +48,7 @@ void CTextLimitEdit::keyPressEvent(QKeyEvent* event) {
 void CTextLimitEdit::OnTextChanged() {
     if (settling_) return;
     changed_ = true;
+    if (!kelvo::Utf8ToGbk(text().toStdString())) emit Unencodable();
     std::string gbk = limit_.Limited(text().toStdString());
     const QString shown = ShownText(gbk);
     if (shown != text()) {

@@ -13,7 +13,8 @@ class CTextLimitEdit : public QLineEdit {
 public:
     explicit CTextLimitEdit(QWidget* parent = nullptr);
 
-    // Shows the string and binds it; the string is kept equal to the text from then on.
+    // Shows the string and binds it; the string is kept equal to the text from then on. A box that
+    // shows that text already keeps its cursor.
     void BindText(std::string* gbk, std::size_t maxBytes);
     std::size_t maxBytes() const { return limit_.maxBytes(); }
 
@@ -23,6 +24,8 @@ public:
 signals:
     // The user changed the text; the bound string holds it already.
     void TextEdited();
+    // The user typed or pasted a character GBK cannot hold; it was left out.
+    void Unencodable();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstddef>
+
+#include "elements/chars.h"
+#include "elements/page_rules.h"
+#include "protocols/protocol_context.h"
+
+namespace kelvo {
+
+// The rules of the text element's property page (page_rules.h gives the shape).
+
+struct TextPageRanges {
+    NumberBoxRange x, y;
+    std::size_t textBytes = kCharsTextLimit;  // GBK bytes the text box holds
+};
+
+TextPageRanges TextRanges(const ProtocolContext& ctx, const CChars& element);
+
+// After the page has written its control values into `element`: the text is kept within its
+// byte limit; a new text or size repositions the element, a new inverse redraws it.
+PageUpdate ApplyTextPageChange(CChars& element, const CChars& before, const ProtocolContext& ctx);
+
+}  // namespace kelvo

@@ -1,0 +1,151 @@
+#include "ui/pages/element_page.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "elements/base.h"
+#include "project/main_view.h"
+#include "project/project.h"
+#include "ui/commands/record_scope.h"
+#include "ui/commands/snapshot_command.h"
+#include "ui/document/dorva_doc.h"
+#include "ui/widgets/num_edit.h"
+#include "ui/widgets/num_spin_ctrl.h"
+
+namespace kelvo::ui {
+namespace {
+
+constexpr int kStatusMillis = 4000;
+
+}  // namespace
+
+CElementPage::CElementPage(CDorvaDoc& doc, ElementLocator locate, const QString& title, QWidget* parent)
+    : QWidget(parent), doc_(doc), locate_(std::move(locate)), title_(title) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* group = new QGroupBox(title, this);
+    body_ = new QVBoxLayout(group);
+    outer->addWidget(group);
+    outer->addStretch(1);
+
+    auto* position = new QGroupBox(QStringLiteral("坐标"), group);
+    auto* grid = new QGridLayout(position);
+    x_ = AddNumberRow(*grid, 0, QStringLiteral("X:"));
+    y_ = AddNumberRow(*grid, 1, QStringLiteral("Y:"));
+    body_->addWidget(position);
+}
+
+CElementPage::~CElementPage() = default;
+
+void CElementPage::FillPropertyPanel(const CBase& element) { Refill(element); }
+
+void CElementPage::Refill(const CBase& element) {
+    std::unique_ptr<CBase> copy = element.Clone();
+    const ProtocolContext ctx = Context();
+    filling_ = true;
+    element_ = std::move(copy);
+    FillData(*element_, ctx);
+    const PositionRanges position = PositionRangesFor(*element_, ctx);
+    ShowNumber(*x_, &element_->x, position.x, element_->x);
+    ShowNumber(*y_, &element_->y, position.y, element_->y);
+    FillControls(*element_, ctx);
+    before_ = element_->Clone();
+    filling_ = false;
+}
+
+PositionRanges CElementPage::PositionRangesFor(const CBase& element, const ProtocolContext& ctx) const {
+    return PositionRangesOf(element, CanvasSize::ForProtocol(ctx.protocol));
+}
+
+ProtocolContext CElementPage::Context() const { return doc_.project().Context(); }
+
+void CElementPage::Edited(const QObject* control) {
+    if (filling_ || !element_ || !before_) return;
+    const std::optional<ElementLocation> at = locate_();
+    if (!at) return;
+    const ProtocolContext ctx = Context();
+    ApplyPositionChange(*element_, *before_);
+    const PageUpdate update = ApplyRules(*element_, *before_, ctx);
+    if (update.reposition) element_->Reposition(CanvasSize::ForProtocol(ctx.protocol));
+    Commit(*at, control);
+}
+
+void CElementPage::Commit(const ElementLocation& at, const QObject* control) {
+    std::unique_ptr<CBase> replacement = element_->Clone();
+    auto command = CSnapshotCommand::Record(
+        doc_, ElementScope(at.screenNumber, at.index), title_,
+        [&](CProject& p) {
+            CMainView* screen = p.ScreenAt(static_cast<std::size_t>(p.FindScreenPosition(at.screenNumber)));
+            if (!screen || at.index < 0 || static_cast<std::size_t>(at.index) >= screen->elements.size()) return;
+            screen->elements[static_cast<std::size_t>(at.index)] = std::move(replacement);
+        },
+        MergeId::ElementField);
+    if (!command) {
+        // Nothing the file keeps changed; the page still shows what the rules made of the edit.
+        const std::unique_ptr<CBase> shown = element_->Clone();
+        Refill(*shown);
+        return;
+    }
+    command->SetMergeKey(reinterpret_cast<std::uintptr_t>(control));
+    // The push announces the change; the view refills this page from the project.
+    doc_.Push(command.release());
+}
+
+void CElementPage::ShowStatus(const QString& message) {
+    if (auto* frame = qobject_cast<QMainWindow*>(window())) frame->statusBar()->showMessage(message, kStatusMillis);
+}
+
+CNumEdit* CElementPage::AddNumberRow(QGridLayout& grid, int row, const QString& caption, CNumSpinCtrl** spin) {
+    auto* label = new QLabel(caption, grid.parentWidget());
+    grid.addWidget(label, row, 0);
+    CNumEdit* edit = AddNumberAt(grid, row, 1, spin);
+    label->setBuddy(edit);
+    return edit;
+}
+
+CNumEdit* CElementPage::AddNumberAt(QGridLayout& grid, int row, int column, CNumSpinCtrl** spin) {
+    auto* edit = new CNumEdit(grid.parentWidget());
+    auto* arrows = new CNumSpinCtrl(grid.parentWidget());
+    arrows->SetBuddy(edit);
+    auto* pair = new QHBoxLayout;
+    pair->setSpacing(0);
+    pair->addWidget(edit);
+    pair->addWidget(arrows);
+    grid.addLayout(pair, row, column);
+    connect(edit, &CNumEdit::ValueEdited, this, [this, edit] { Edited(edit); });
+    if (spin) *spin = arrows;
+    return edit;
+}
+
+QCheckBox* CElementPage::AddCheck(const QString& caption, QWidget* parent) {
+    auto* box = new QCheckBox(caption, parent);
+    // clicked, unlike toggled, comes from the user only.
+    connect(box, &QCheckBox::clicked, this, [this, box](bool on) {
+        const auto found = checks_.find(box);
+        if (found == checks_.end() || !found->second) return;
+        *found->second = on ? 1 : 0;
+        Edited(box);
+    });
+    return box;
+}
+
+void CElementPage::BindCheck(QCheckBox& box, std::uint8_t* field) {
+    checks_[&box] = field;
+    box.setChecked(field && *field != 0);
+}
+
+void CElementPage::ShowNumber(CNumEdit& edit, NumBinding field, NumberBoxRange range, std::int64_t value) {
+    // Unbound while the range changes: clamping the old text must not write into the new field.
+    edit.Bind(std::monostate{});
+    edit.SetRange(static_cast<double>(range.min), static_cast<double>(range.max));
+    edit.Bind(field);
+    const bool typing = edit.hasFocus() && edit.Validate() == NumValidity::Valid && edit.GetValue() == value;
+    if (!typing) edit.SetValue(value);
+}
+
+}  // namespace kelvo::ui

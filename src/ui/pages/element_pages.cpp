@@ -1,0 +1,51 @@
+#include "ui/pages/element_pages.h"
+
+#include "project/main_view.h"
+#include "ui/canvas/dorva_view.h"
+#include "ui/pages/bar_tide_page.h"
+#include "ui/pages/dynamic_page.h"
+#include "ui/pages/function_key_page.h"
+#include "ui/pages/picture_page.h"
+#include "ui/pages/property_area.h"
+#include "ui/pages/text_page.h"
+
+namespace kelvo::ui {
+namespace {
+
+template <class Page>
+ElementPageEntry Entry(ElementKind kind) {
+    return {kind, [](CDorvaDoc& doc, ElementLocator locate, QWidget* parent) -> CElementPage* {
+                return new Page(doc, std::move(locate), parent);
+            }};
+}
+
+}  // namespace
+
+std::span<const ElementPageEntry> ElementPageTable() {
+    static const ElementPageEntry table[] = {
+        Entry<CTextPage>(ElementKind::Text),
+        Entry<CDynamicPage>(ElementKind::Dynamic),
+        Entry<CFunctionKeyPage>(ElementKind::Function),
+        Entry<CBarTidePage>(ElementKind::Bar),
+        Entry<CBarTidePage>(ElementKind::Trend),
+        Entry<CPicturePage>(ElementKind::Picture),
+    };
+    return table;
+}
+
+ElementLocator SelectedElementOf(CDorvaView& view) {
+    return [&view]() -> std::optional<ElementLocation> {
+        const CMainView* screen = view.CurrentScreen();
+        if (!screen || view.selectedElement() < 0 || screen->elements.empty()) return std::nullopt;
+        return ElementLocation{screen->number, view.selectedElement()};
+    };
+}
+
+void CreateElementPages(CPropertyArea& area, CDorvaDoc& doc, const ElementLocator& locate) {
+    for (const ElementPageEntry& entry : ElementPageTable()) {
+        CElementPage* page = entry.make(doc, locate, &area);
+        area.RegisterElementPage(entry.kind, page, [page](CBase& element) { page->FillPropertyPanel(element); });
+    }
+}
+
+}  // namespace kelvo::ui

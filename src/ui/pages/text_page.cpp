@@ -1,0 +1,54 @@
+#include "ui/pages/text_page.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "elements/chars_page_rules.h"
+#include "ui/widgets/text_limit_edit.h"
+
+namespace kelvo::ui {
+
+CTextPage::CTextPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
+    : CElementPage(doc, std::move(locate), QStringLiteral("文本属性"), parent) {
+    auto* attributes = new QGroupBox(QStringLiteral("特性"), this);
+    auto* row = new QHBoxLayout(attributes);
+    doubleSize_ = AddCheck(QStringLiteral("倍角"), attributes);
+    inverse_ = AddCheck(QStringLiteral("反相"), attributes);
+    row->addWidget(doubleSize_);
+    row->addWidget(inverse_);
+    body().addWidget(attributes);
+
+    auto* textGroup = new QGroupBox(QStringLiteral("文本"), this);
+    auto* grid = new QGridLayout(textGroup);
+    grid->addWidget(new QLabel(QStringLiteral("文字串:"), textGroup), 0, 0);
+    text_ = new CTextLimitEdit(textGroup);
+    grid->addWidget(text_, 0, 1);
+    body().addWidget(textGroup);
+
+    connect(text_, &CTextLimitEdit::TextEdited, this, [this] { Edited(text_); });
+    connect(text_, &CTextLimitEdit::Unencodable, this,
+            [this] { ShowStatus(QStringLiteral("GBK 字符集中没有这个字符，未输入")); });
+}
+
+void CTextPage::FillControls(CBase& element, const ProtocolContext& ctx) {
+    auto& e = static_cast<CChars&>(element);
+    const TextPageRanges ranges = TextRanges(ctx, e);
+    BindCheck(*doubleSize_, &e.doubleSize);
+    BindCheck(*inverse_, &e.inverse);
+    text_->BindText(&e.text, ranges.textBytes);
+}
+
+PositionRanges CTextPage::PositionRangesFor(const CBase& element, const ProtocolContext& ctx) const {
+    const TextPageRanges ranges = TextRanges(ctx, static_cast<const CChars&>(element));
+    return {ranges.x, ranges.y};
+}
+
+PageUpdate CTextPage::ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) {
+    return ApplyTextPageChange(static_cast<CChars&>(element), static_cast<const CChars&>(before), ctx);
+}
+
+}  // namespace kelvo::ui
