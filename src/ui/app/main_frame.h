@@ -83,6 +83,8 @@ public:
     void ChooseComPort();
     void Download();
     const DownloadPort& downloadPort() const { return downloadPort_; }
+    // "报警列表": OK stores the edited list as one undo step.
+    void EditAlarmList();
     void ShowAbout();
     void OpenHelp();
     void RefreshCommands();

@@ -24,6 +24,7 @@
 #include "ui/canvas/picture_file.h"
 #include "ui/commands/snapshot_command.h"
 #include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/alarm_list_dialog.h"
 #include "ui/dialogs/panel_settings_dialog.h"
 #include "ui/dialogs/plc_selector.h"
 #include "ui/document/dorva_doc.h"
@@ -53,6 +54,7 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::Download, [this] { Download(); });
     on(CommandId::PanelSettings, [this] { EditPanelSettings(*doc_, this); });
     on(CommandId::Exit, [this] { close(); });
+    on(CommandId::AlarmList, [this] { EditAlarmList(); });
     on(CommandId::About, [this] { ShowAbout(); });
     on(CommandId::HelpDocument, [this] { OpenHelp(); });
     on(CommandId::DeleteElement, [this] { view_->DeleteSelected(); });
@@ -193,6 +195,17 @@ void CMainFrame::InsertPicture() {
     } else {
         view_->SetInsertKind(std::nullopt);
     }
+}
+
+void CMainFrame::EditAlarmList() {
+    CProject& project = doc_->project();
+    if (!project.projectOpen || project.profile.alarmListEnabled == 0) return;
+    CAlarmListDialog dialog(project.alarmList, project.Context(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const CAlarmList edited = dialog.list();
+    auto command = CSnapshotCommand::Record(*doc_, AlarmListScope(), QStringLiteral("报警列表"),
+                                            [&edited](CProject& p) { p.alarmList = edited; });
+    if (command) doc_->Push(command.release());
 }
 
 void CMainFrame::ShowAbout() {
