@@ -1,9 +1,9 @@
 #include "elements/bar_tide_page_rules.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <memory>
 
+#include "elements/address_rules.h"
 #include "elements/bar.h"
 #include "elements/plc_address.h"
 #include "elements/tide.h"
@@ -12,14 +12,6 @@ namespace kelvo {
 namespace {
 
 constexpr int kNamedVariableProtocol = 31;
-// controlShow entries of the profile that this page reads.
-constexpr std::size_t kShowSubAddress = 1;
-constexpr std::size_t kShowRegisterCount = 2;
-constexpr std::uint8_t kShown = 5;
-
-bool IsOneOf(int protocol, std::initializer_list<int> protocols) {
-    return std::find(protocols.begin(), protocols.end(), protocol) != protocols.end();
-}
 
 template <class T>
 void FitField(T& field, const NumberBoxRange& range) {
@@ -31,42 +23,39 @@ NumberBoxRange BoxOf(SpinRange r) { return {r.low, r.high}; }
 }  // namespace
 
 std::span<const std::string> BarTideSubTypeNames(const ProtocolContext& ctx, const CBarTide& e) {
-    if (ctx.protocol != kNamedVariableProtocol) return {};
-    const std::vector<std::string>* names =
-        NamedParameterList(ctx.profile, NamedParameterSet::WordA, ModuleName(ctx, e.area, AreaList::kWords));
-    if (names == nullptr) return {};
-    return *names;
+    return AddressSubTypeNames(ctx, AddressUse::Register, e.area);
 }
 
 BarTidePageRanges BarTideRanges(const ProtocolContext& ctx, CBarTide& e) {
-    const ProtocolProfile& profile = ctx.profile;
     const LayoutRanges layout = BarTideLayoutRanges(e, CanvasSize::ForProtocol(ctx.protocol));
-    const std::int64_t firstAddress = IsOneOf(ctx.protocol, {3, 16, 19, 21, 25, 31, 33, 34}) ? 1 : 0;
+    // The graphs' address follows the register's rules.
+    const AddressControlState address = AddressControls(ctx, AddressUse::Register, AddressOf(e));
     BarTidePageRanges r;
     r.width = BoxOf(layout.width);
     r.height = BoxOf(layout.height);
-    r.station = {profile.stationMin, profile.stationMax};
-    r.address = {firstAddress, profile.wordAddressMax};
-    r.subAddress = {0, profile.bitIndexMax};
-    r.registerCount = {1, profile.maxWords};
+    r.station = address.station;
+    r.address = address.address;
+    r.subAddress = address.subAddress;
+    r.registerCount = address.registerCount;
     if (const auto* tide = dynamic_cast<const CTide*>(&e)) {
         r.samplePoints = BoxOf(tide->SamplePointsRange());
         r.sampleInterval = BoxOf(CTide::kSampleIntervalRange);
     }
     r.scales = ScaleEditRange(ctx, e);
     if (ScaleDataIsWide(ctx, e)) r.scales = LimitRangeForBytes(4, r.scales.isSigned);
-    r.stationHex = profile.hexAddresses != 0;
-    r.addressHex = r.stationHex;
-    r.addressOctal = profile.octalAddresses != 0;
+    r.stationHex = address.stationHex;
+    r.addressHex = address.addressHex;
+    r.addressOctal = address.addressOctal;
     return r;
 }
 
 BarTidePageControls BarTideControls(const ProtocolContext& ctx, const CBarTide& e) {
+    const AddressControlState address = AddressControls(ctx, AddressUse::Register, AddressOf(e));
     BarTidePageControls c;
     c.isBar = dynamic_cast<const CBar*>(&e) != nullptr;
-    c.showSubType = ctx.protocol == kNamedVariableProtocol;
-    c.showSubAddress = ctx.profile.controlShow[kShowSubAddress] == kShown;
-    c.showRegisterCount = ctx.profile.controlShow[kShowRegisterCount] == kShown;
+    c.showSubType = address.showSubType;
+    c.showSubAddress = address.showSubAddress;
+    c.showRegisterCount = address.showRegisterCount;
     // The rule also fixes the count; asked on a copy, the query leaves the element alone.
     const std::unique_ptr<CBase> probe = e.Clone();
     c.registerCountEnabled = ApplyRegisterCountRule(ctx, static_cast<CBarTide&>(*probe));

@@ -1,8 +1,8 @@
 #include "elements/dynamic_page_rules.h"
 
 #include <algorithm>
-#include <initializer_list>
 
+#include "elements/address_rules.h"
 #include "elements/dynamic.h"
 #include "elements/plc_address.h"
 
@@ -10,14 +10,7 @@ namespace kelvo {
 namespace {
 
 constexpr int kNamedVariableProtocol = 31;
-// controlShow entry of the profile that governs the sub-address box.
-constexpr std::size_t kShowSubAddress = 1;
-constexpr std::uint8_t kShown = 5;
 constexpr int kHexMode = 0;
-
-bool IsOneOf(int protocol, std::initializer_list<int> protocols) {
-    return std::find(protocols.begin(), protocols.end(), protocol) != protocols.end();
-}
 
 template <class T>
 void FitField(T& field, const NumberBoxRange& range) {
@@ -27,34 +20,30 @@ void FitField(T& field, const NumberBoxRange& range) {
 }  // namespace
 
 std::span<const std::string> DynamicSubTypeNames(const ProtocolContext& ctx, const CDynamic& e) {
-    if (ctx.protocol != kNamedVariableProtocol) return {};
-    const std::vector<std::string>* names =
-        NamedParameterList(ctx.profile, NamedParameterSet::WordA, ModuleName(ctx, e.area, AreaList::kWords));
-    if (names == nullptr) return {};
-    return *names;
+    return AddressSubTypeNames(ctx, AddressUse::WordElement, e.area);
 }
 
 DynamicPageRanges DynamicRanges(const ProtocolContext& ctx, const CDynamic& e) {
-    const ProtocolProfile& profile = ctx.profile;
-    const std::int64_t firstAddress = IsOneOf(ctx.protocol, {3, 16, 19, 21, 25, 31, 33, 34}) ? 1 : 0;
+    const AddressControlState address = AddressControls(ctx, AddressUse::WordElement, AddressOf(e));
     const CDynamic::ValueLimits values = e.StateValueLimits(ctx);
     DynamicPageRanges r;
-    r.station = {profile.stationMin, profile.stationMax};
-    r.address = {firstAddress, profile.wordAddressMax};
-    r.subAddress = {0, profile.bitIndexMax};
+    r.station = address.station;
+    r.address = address.address;
+    r.subAddress = address.subAddress;
     r.stateValue = {values.low, values.high};
-    r.stationHex = profile.hexAddresses != 0;
-    r.addressHex = r.stationHex;
-    r.addressOctal = profile.octalAddresses != 0;
+    r.stationHex = address.stationHex;
+    r.addressHex = address.addressHex;
+    r.addressOctal = address.addressOctal;
     r.stateValueHex = e.mode == kHexMode;
     r.stateValueSigned = e.signedValue != 0;
     return r;
 }
 
 DynamicPageControls DynamicControls(const ProtocolContext& ctx, const CDynamic& e) {
+    const AddressControlState address = AddressControls(ctx, AddressUse::WordElement, AddressOf(e));
     DynamicPageControls c;
-    c.showSubType = ctx.protocol == kNamedVariableProtocol;
-    c.showSubAddress = ctx.profile.controlShow[kShowSubAddress] == kShown;
+    c.showSubType = address.showSubType;
+    c.showSubAddress = address.showSubAddress;
     c.signedEnabled = e.mode != kHexMode;
     return c;
 }

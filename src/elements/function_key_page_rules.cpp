@@ -1,8 +1,8 @@
 #include "elements/function_key_page_rules.h"
 
 #include <algorithm>
-#include <initializer_list>
 
+#include "elements/address_rules.h"
 #include "elements/function_key.h"
 #include "elements/plc_address.h"
 
@@ -12,14 +12,9 @@ namespace {
 constexpr int kNoCoilProtocol = 1;
 constexpr int kNamedVariableProtocol = 31;
 // controlShow entries of the profile that this page reads.
-constexpr std::size_t kShowSubAddress = 0;
 constexpr std::size_t kShowSetValue = 4;
 constexpr std::size_t kShowCoilOperations = 6;
 constexpr std::uint8_t kShown = 5;
-
-bool IsOneOf(int protocol, std::initializer_list<int> protocols) {
-    return std::find(protocols.begin(), protocols.end(), protocol) != protocols.end();
-}
 
 bool Shown(const ProtocolContext& ctx, std::size_t entry) { return ctx.profile.controlShow[entry] == kShown; }
 
@@ -30,55 +25,34 @@ void FitField(T& field, const NumberBoxRange& range) {
 
 bool UsesAddress(const CFunction& e) { return e.action == CFunction::kSetCoil || e.action == CFunction::kSetRegister; }
 
-std::string_view AreaName(const ProtocolContext& ctx, const CFunction& e) {
-    const auto names = FunctionKeyAreaNames(ctx, e);
-    if (names.empty()) return {};
-    return names[std::min<std::size_t>(e.area, names.size() - 1)];
-}
-
-bool SubAddressShown(const ProtocolContext& ctx, const CFunction& e) {
-    const int p = ctx.protocol;
-    const bool byProfile = Shown(ctx, kShowSubAddress);
-    if (e.action == CFunction::kSetRegister) {
-        if (p == kNoCoilProtocol) return byProfile;
-        return p == 44;
-    }
-    const std::string_view area = AreaName(ctx, e);
-    if ((area == "0x" || area == "1x") && IsOneOf(p, {3, 19, 20, 21, 25})) return false;
-    if ((area == "3x" || area == "4x") && IsOneOf(p, {19, 20, 21, 25})) return true;
-    return byProfile;
+// A jump uses no address; its controls keep the set-coil lists.
+AddressUse UseOf(const CFunction& e) {
+    return e.action == CFunction::kSetRegister ? AddressUse::KeyRegister : AddressUse::KeyCoil;
 }
 
 }  // namespace
 
 std::span<const std::string> FunctionKeyAreaNames(const ProtocolContext& ctx, const CFunction& e) {
-    return e.action == CFunction::kSetCoil ? ctx.profile.keyBitAreas : ctx.profile.wordAreas;
+    return AddressAreaNames(ctx, UseOf(e));
 }
 
 std::span<const std::string> FunctionKeySubTypeNames(const ProtocolContext& ctx, const CFunction& e) {
-    if (ctx.protocol != kNamedVariableProtocol || !UsesAddress(e)) return {};
-    const bool coil = e.action == CFunction::kSetCoil;
-    const std::uint8_t selector = coil ? AreaList::kWritableBits : AreaList::kWordsB;
-    const std::vector<std::string>* names = NamedParameterList(
-        ctx.profile, coil ? NamedParameterSet::BitA : NamedParameterSet::WordB, ModuleName(ctx, e.area, selector));
-    if (names == nullptr) return {};
-    return *names;
+    if (!UsesAddress(e)) return {};
+    return AddressSubTypeNames(ctx, UseOf(e), e.area);
 }
 
 FunctionKeyPageRanges FunctionKeyRanges(const ProtocolContext& ctx, const CFunction& e) {
-    const ProtocolProfile& profile = ctx.profile;
-    const bool coil = e.action == CFunction::kSetCoil;
-    const bool fromOne = !coil && IsOneOf(ctx.protocol, {3, 16, 19, 21, 25, 31, 33, 34});
+    const AddressControlState address = AddressControls(ctx, UseOf(e), AddressOf(e));
     const CLightFunc::Range value = e.SetValueRange(ctx);
     FunctionKeyPageRanges r;
-    r.station = {profile.stationMin, profile.stationMax};
-    r.address = {fromOne ? 1 : 0, coil ? profile.bitAddressMax : profile.wordAddressMax};
-    r.subAddress = {0, profile.bitIndexMax};
+    r.station = address.station;
+    r.address = address.address;
+    r.subAddress = address.subAddress;
     r.jumpScreen = {CFunction::kJumpScreenRange.min, CFunction::kJumpScreenRange.max};
     r.setValue = {value.min, value.max};
-    r.stationHex = profile.hexAddresses != 0;
-    r.addressHex = r.stationHex;
-    r.addressOctal = profile.octalAddresses != 0;
+    r.stationHex = address.stationHex;
+    r.addressHex = address.addressHex;
+    r.addressOctal = address.addressOctal;
     r.setValueHex = DataFormatCode(ctx, e.keyAction) == 0;
     r.setValueSigned = DataFormatCode(ctx, e.keyAction) == 1;
     return r;
@@ -94,8 +68,9 @@ FunctionKeyPageControls FunctionKeyControls(const ProtocolContext& ctx, const CF
     c.showAddressPage = UsesAddress(e);
     c.showCoilOperations = e.action == CFunction::kSetCoil && Shown(ctx, kShowCoilOperations);
     c.showSetValue = e.action == CFunction::kSetRegister && Shown(ctx, kShowSetValue);
-    c.showSubAddress = c.showAddressPage && ctx.protocol != kNamedVariableProtocol && SubAddressShown(ctx, e);
-    c.showSubType = c.showAddressPage && ctx.protocol == kNamedVariableProtocol;
+    const AddressControlState address = AddressControls(ctx, UseOf(e), AddressOf(e));
+    c.showSubAddress = c.showAddressPage && address.showSubAddress;
+    c.showSubType = c.showAddressPage && address.showSubType;
     return c;
 }
 

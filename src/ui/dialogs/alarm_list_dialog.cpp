@@ -3,7 +3,6 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,9 +13,8 @@
 #include <vector>
 
 #include "support/gbk.h"
+#include "ui/widgets/address_controls.h"
 #include "ui/widgets/bound_index_combo.h"
-#include "ui/widgets/num_edit.h"
-#include "ui/widgets/num_spin_ctrl.h"
 #include "ui/widgets/text_limit_edit.h"
 
 namespace kelvo::ui {
@@ -28,24 +26,8 @@ constexpr int kTextColumn = 1;
 constexpr int kCoilColumnWidth = 1000 * 96 / 1440;
 constexpr int kTextColumnWidth = 3000 * 96 / 1440;
 constexpr int kVisibleRows = 15;
-constexpr int kNamedVariablesProtocol = 31;
 
 QString ToQt(std::string_view gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
-
-std::vector<std::string_view> Views(const std::vector<std::string>& names) { return {names.begin(), names.end()}; }
-
-QWidget* NumberRow(CNumEdit*& edit, CNumSpinCtrl*& spin) {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    edit = new CNumEdit(row);
-    spin = new CNumSpinCtrl(row);
-    spin->SetBuddy(edit);
-    layout->addWidget(edit);
-    layout->addWidget(spin);
-    return row;
-}
 
 QTableWidgetItem* ReadOnlyItem(const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -74,26 +56,10 @@ CAlarmListDialog::CAlarmListDialog(const CAlarmList& list, ProtocolContext ctx, 
 
 QWidget* CAlarmListDialog::BuildAddressGroup() {
     auto* group = new QGroupBox(QStringLiteral("报警列表起始线圈"));
-    auto* form = new QGridLayout(group);
-    area_ = new CBoundIndexCombo;
-    subTypeLabel_ = new QLabel(QStringLiteral("子类型:"));
-    subType_ = new CBoundIndexCombo;
-    form->addWidget(new QLabel(QStringLiteral("局号:")), 0, 0);
-    form->addWidget(NumberRow(station_, stationSpin_), 0, 1);
-    form->addWidget(new QLabel(QStringLiteral("类型:")), 0, 2);
-    form->addWidget(area_, 0, 3);
-    form->addWidget(new QLabel(QStringLiteral("地址:")), 1, 0);
-    form->addWidget(NumberRow(address_, addressSpin_), 1, 1);
-    form->addWidget(new QLabel(QStringLiteral("偏移:")), 1, 2);
-    form->addWidget(NumberRow(offset_, offsetSpin_), 1, 3);
-    form->addWidget(subTypeLabel_, 2, 0);
-    form->addWidget(subType_, 2, 1);
-    station_->Bind(&list_.station);
-    address_->Bind(&list_.address);
-    offset_->Bind(&list_.offset);
-    connect(area_, &QComboBox::activated, this, &CAlarmListDialog::OnAreaChosen);
-    // The coil numbers in the grid follow the start address.
-    connect(address_, &CNumEdit::ValueEdited, this, &CAlarmListDialog::RefreshGrid);
+    auto* layout = new QVBoxLayout(group);
+    address_ = new CAddressControls(group);
+    layout->addWidget(address_);
+    connect(address_, &CAddressControls::edited, this, &CAlarmListDialog::OnAddressEdited);
     return group;
 }
 
@@ -119,34 +85,19 @@ QWidget* CAlarmListDialog::BuildGrid() {
 
 void CAlarmListDialog::RefreshAddressControls() {
     const AlarmFieldRanges ranges = CAlarmList::FieldRanges(ctx_);
-    const bool hex = ctx_.profile.hexAddresses != 0;
-    stationSpin_->SetHex(hex, ctx_.protocol);
-    stationSpin_->SetRange(ranges.stationMin, ranges.stationMax);
-    stationSpin_->SetValue(list_.station);
-    addressSpin_->SetHex(hex, ctx_.protocol);
-    address_->SetOctal(ctx_.profile.octalAddresses != 0);
-    addressSpin_->SetRange(ranges.addressMin, ranges.addressMax);
-    addressSpin_->SetValue(list_.address);
-    offsetSpin_->SetRange(0, ranges.offsetMax);
-    offsetSpin_->SetValue(list_.offset);
-    const bool offsetEditable = CAlarmList::OffsetEditable(ctx_, list_.areaIndex);
-    offset_->setEnabled(offsetEditable && ranges.offsetMax > 0);
-    offsetSpin_->setEnabled(offset_->isEnabled());
-    const auto areas = Views(ctx_.profile.alarmBitAreas);
-    area_->Bind(areas, &list_.areaIndex);
-    const bool named = ctx_.protocol == kNamedVariablesProtocol && list_.areaIndex < areas.size();
-    const std::vector<std::string>* variables =
-        named ? NamedParameterList(ctx_.profile, NamedParameterSet::BitA, areas[list_.areaIndex]) : nullptr;
-    subTypeLabel_->setVisible(variables != nullptr);
-    subType_->setVisible(variables != nullptr);
-    if (variables) subType_->Bind(Views(*variables), &list_.subType);
+    address_->Fill(ctx_, AddressUse::AlarmList,
+                   {&list_.station, &list_.areaIndex, &list_.address, nullptr, &list_.subType, nullptr, &list_.offset},
+                   {0, ranges.offsetMax});
 }
 
-void CAlarmListDialog::OnAreaChosen() {
-    CloseEditor();
-    // The combo stored the new index already; the limit it brings may drop texts from the end.
-    list_.SelectArea(ctx_, list_.areaIndex);
-    RefreshAddressControls();
+void CAlarmListDialog::OnAddressEdited(const QObject* control) {
+    if (control == &address_->areaCombo()) {
+        CloseEditor();
+        // The combo stored the new index already; the limit it brings may drop texts from the end.
+        list_.SelectArea(ctx_, list_.areaIndex);
+        RefreshAddressControls();
+    }
+    // The coil numbers in the grid follow the start address.
     RefreshGrid();
 }
 

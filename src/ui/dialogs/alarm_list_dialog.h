@@ -7,12 +7,10 @@
 #include "elements/alarm_list.h"
 #include "protocols/protocol_context.h"
 
+class CAddressControls;
 class CBoundIndexCombo;
 class CNumEdit;
-class CNumSpinCtrl;
 class CTextLimitEdit;
-class QComboBox;
-class QLabel;
 class QTableWidget;
 
 namespace kelvo::ui {
@@ -28,8 +26,7 @@ public:
 
     QTableWidget& grid() { return *grid_; }
     CTextLimitEdit& textEdit() { return *textEdit_; }
-    CBoundIndexCombo& areaCombo() { return *area_; }
-    CNumEdit& offsetEdit() { return *offset_; }
+    CAddressControls& addressControls() { return *address_; }
     // The text row the edit box is over, if it is open.
     std::optional<std::size_t> editRow() const { return editRow_; }
     // Opens the edit box over text row `row` (0-based), as a click on its cell does.
@@ -44,7 +41,7 @@ protected:
 private:
     QWidget* BuildAddressGroup();
     QWidget* BuildGrid();
-    void OnAreaChosen();
+    void OnAddressEdited(const QObject* control);
     void RefreshAddressControls();
     void RefreshGrid();
     void PlaceEditor();
@@ -56,15 +53,7 @@ private:
 
     CAlarmList list_;
     ProtocolContext ctx_;
-    CNumEdit* station_ = nullptr;
-    CNumSpinCtrl* stationSpin_ = nullptr;
-    CBoundIndexCombo* area_ = nullptr;
-    CNumEdit* address_ = nullptr;
-    CNumSpinCtrl* addressSpin_ = nullptr;
-    CNumEdit* offset_ = nullptr;
-    CNumSpinCtrl* offsetSpin_ = nullptr;
-    QLabel* subTypeLabel_ = nullptr;
-    CBoundIndexCombo* subType_ = nullptr;
+    CAddressControls* address_ = nullptr;
     QTableWidget* grid_ = nullptr;
     CTextLimitEdit* textEdit_ = nullptr;
     std::string editText_;  // GBK, bound to the edit box

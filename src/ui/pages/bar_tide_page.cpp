@@ -13,6 +13,7 @@
 #include "elements/bar.h"
 #include "elements/bar_tide_page_rules.h"
 #include "elements/tide.h"
+#include "ui/widgets/address_controls.h"
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
@@ -21,8 +22,6 @@ namespace kelvo::ui {
 namespace {
 
 constexpr std::string_view kDirections[] = {"向上", "向下", "向左", "向右"};
-
-std::vector<std::string_view> Views(std::span<const std::string> names) { return {names.begin(), names.end()}; }
 
 NumberBoxRange BoxOf(const LimitRange& r) { return {r.min, r.max}; }
 
@@ -46,19 +45,8 @@ QWidget* CBarTidePage::BuildSizeGroup() {
 QWidget* CBarTidePage::BuildRegisterGroup() {
     auto* group = new QGroupBox(QStringLiteral("寄存器"), this);
     auto* grid = new QGridLayout(group);
-    station_ = AddNumberRow(*grid, 0, QStringLiteral("局号:"));
-    grid->addWidget(new QLabel(QStringLiteral("类型:"), group), 1, 0);
-    area_ = new CBoundIndexCombo(group);
-    grid->addWidget(area_, 1, 1);
-    address_ = AddNumberRow(*grid, 2, QStringLiteral("地址:"));
-    subAddress_ = AddNumberAt(*grid, 2, 2, &subAddressArrows_);
-    registerCountLabel_ = new QLabel(QStringLiteral("寄存器个数:"), group);
-    grid->addWidget(registerCountLabel_, 3, 0);
-    registerCount_ = AddNumberAt(*grid, 3, 1, &registerCountArrows_);
-    subTypeLabel_ = new QLabel(QStringLiteral("子类型:"), group);
-    grid->addWidget(subTypeLabel_, 4, 0);
-    subType_ = new CBoundIndexCombo(group);
-    grid->addWidget(subType_, 4, 1);
+    address_ = new CAddressControls(group);
+    grid->addWidget(address_, 0, 0, 5, 3);
     grid->addWidget(new QLabel(QStringLiteral("模式:"), group), 5, 0);
     hex_ = new QRadioButton(QStringLiteral("HEX/BCD"), group);
     decimal_ = new QRadioButton(QStringLiteral("十进制"), group);
@@ -69,8 +57,7 @@ QWidget* CBarTidePage::BuildRegisterGroup() {
     grid->addWidget(decimal_, 5, 2);
     signed_ = AddCheck(QStringLiteral("有符号数"), group);
     grid->addWidget(signed_, 6, 1);
-    connect(area_, &QComboBox::activated, this, [this] { Edited(area_); });
-    connect(subType_, &QComboBox::activated, this, [this] { Edited(subType_); });
+    connect(address_, &CAddressControls::edited, this, [this](const QObject* control) { Edited(control); });
     connect(hex_, &QRadioButton::clicked, this, [this] { SetMode(0); });
     connect(decimal_, &QRadioButton::clicked, this, [this] { SetMode(1); });
     return group;
@@ -124,22 +111,9 @@ void CBarTidePage::FillRegister(CBarTide& e, const ProtocolContext& ctx) {
     const BarTidePageControls controls = BarTideControls(ctx, e);
     ShowNumber(*width_, &e.width, ranges.width, e.width);
     ShowNumber(*height_, &e.height, ranges.height, e.height);
-    station_->SetHex(ranges.stationHex, ctx.protocol);
-    ShowNumber(*station_, &e.station, ranges.station, e.station);
-    area_->Bind(Views(ctx.profile.wordAreas), &e.area);
-    address_->SetHex(ranges.addressHex, ctx.protocol);
-    address_->SetOctal(ranges.addressOctal);
-    ShowNumber(*address_, &e.address, ranges.address, e.address);
-    ShowNumber(*subAddress_, &e.subAddress, ranges.subAddress, e.subAddress);
-    subAddressArrows_->setVisible(controls.showSubAddress);
-    ShowNumber(*registerCount_, &e.registerCount, ranges.registerCount, e.registerCount);
-    registerCountLabel_->setVisible(controls.showRegisterCount);
-    registerCountArrows_->setVisible(controls.showRegisterCount);
-    registerCount_->setEnabled(controls.registerCountEnabled);
-    registerCountArrows_->setEnabled(controls.registerCountEnabled);
-    subTypeLabel_->setVisible(controls.showSubType);
-    subType_->setVisible(controls.showSubType);
-    if (controls.showSubType) subType_->Bind(Views(BarTideSubTypeNames(ctx, e)), &e.subType);
+    // The register's rules: sub-address and register count by the profile's entries 1 and 2.
+    address_->Fill(ctx, AddressUse::Register,
+                   {&e.station, &e.area, &e.address, &e.subAddress, &e.subType, &e.registerCount, nullptr});
     (e.mode == 0 ? hex_ : decimal_)->setChecked(true);
     BindCheck(*signed_, &e.signedValue);
     signed_->setEnabled(controls.signedEnabled);

@@ -1,11 +1,11 @@
 #pragma once
 #include "ui/pages/element_page.h"
 
+class CAddressControls;
 class CBoundIndexCombo;
 class CNumEdit;
 class CNumSpinCtrl;
 class QCheckBox;
-class QLabel;
 class QRadioButton;
 class QWidget;
 
@@ -24,8 +24,7 @@ public:
 
     CNumEdit& widthEdit() { return *width_; }
     CNumEdit& heightEdit() { return *height_; }
-    CBoundIndexCombo& areaCombo() { return *area_; }
-    CNumEdit& registerCountEdit() { return *registerCount_; }
+    CAddressControls& addressControls() { return *address_; }
     QRadioButton& hexButton() { return *hex_; }
     QRadioButton& decimalButton() { return *decimal_; }
     QCheckBox& signedBox() { return *signed_; }
@@ -50,16 +49,7 @@ private:
 
     CNumEdit* width_ = nullptr;
     CNumEdit* height_ = nullptr;
-    CNumEdit* station_ = nullptr;
-    CBoundIndexCombo* area_ = nullptr;
-    CNumEdit* address_ = nullptr;
-    CNumEdit* subAddress_ = nullptr;
-    CNumSpinCtrl* subAddressArrows_ = nullptr;
-    QLabel* registerCountLabel_ = nullptr;
-    CNumEdit* registerCount_ = nullptr;
-    CNumSpinCtrl* registerCountArrows_ = nullptr;
-    QLabel* subTypeLabel_ = nullptr;
-    CBoundIndexCombo* subType_ = nullptr;
+    CAddressControls* address_ = nullptr;
     QRadioButton* hex_ = nullptr;
     QRadioButton* decimal_ = nullptr;
     QCheckBox* signed_ = nullptr;

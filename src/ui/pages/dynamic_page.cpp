@@ -17,9 +17,8 @@
 #include "elements/dynamic.h"
 #include "elements/dynamic_page_rules.h"
 #include "support/gbk.h"
-#include "ui/widgets/bound_index_combo.h"
+#include "ui/widgets/address_controls.h"
 #include "ui/widgets/num_edit.h"
-#include "ui/widgets/num_spin_ctrl.h"
 #include "ui/widgets/text_limit_edit.h"
 
 namespace kelvo::ui {
@@ -32,8 +31,6 @@ constexpr int kValueColumnWidth = 550 * 96 / 1440;
 constexpr int kTextColumnWidth = 2350 * 96 / 1440;
 constexpr int kRowHeight = 250 * 96 / 1440 + 4;
 constexpr int kVisibleRows = 8;
-
-std::vector<std::string_view> Views(std::span<const std::string> names) { return {names.begin(), names.end()}; }
 
 QString ToQt(std::string_view gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
 
@@ -61,19 +58,10 @@ CDynamicPage::CDynamicPage(CDorvaDoc& doc, ElementLocator locate, QWidget* paren
 
 QWidget* CDynamicPage::BuildRegisterGroup() {
     auto* group = new QGroupBox(QStringLiteral("寄存器"), this);
-    auto* grid = new QGridLayout(group);
-    station_ = AddNumberRow(*grid, 0, QStringLiteral("局号:"));
-    grid->addWidget(new QLabel(QStringLiteral("类型:"), group), 1, 0);
-    area_ = new CBoundIndexCombo(group);
-    grid->addWidget(area_, 1, 1);
-    address_ = AddNumberRow(*grid, 2, QStringLiteral("地址:"));
-    subAddress_ = AddNumberAt(*grid, 2, 2, &subAddressArrows_);
-    subTypeLabel_ = new QLabel(QStringLiteral("子类型:"), group);
-    grid->addWidget(subTypeLabel_, 3, 0);
-    subType_ = new CBoundIndexCombo(group);
-    grid->addWidget(subType_, 3, 1);
-    connect(area_, &QComboBox::activated, this, [this] { Edited(area_); });
-    connect(subType_, &QComboBox::activated, this, [this] { Edited(subType_); });
+    auto* layout = new QVBoxLayout(group);
+    address_ = new CAddressControls(group);
+    layout->addWidget(address_);
+    connect(address_, &CAddressControls::edited, this, [this](const QObject* control) { Edited(control); });
     return group;
 }
 
@@ -140,18 +128,8 @@ void CDynamicPage::FillControls(CBase& element, const ProtocolContext& ctx) {
     signed_->setEnabled(controls.signedEnabled);
     (e.mode == 0 ? hex_ : decimal_)->setChecked(true);
 
-    station_->SetHex(ranges.stationHex, ctx.protocol);
-    ShowNumber(*station_, &e.station, ranges.station, e.station);
-    address_->SetHex(ranges.addressHex, ctx.protocol);
-    address_->SetOctal(ranges.addressOctal);
-    ShowNumber(*address_, &e.address, ranges.address, e.address);
-    ShowNumber(*subAddress_, &e.subAddress, ranges.subAddress, e.subAddress);
-    subAddressArrows_->setVisible(controls.showSubAddress);
-    const auto areas = Views(ctx.profile.wordAreas);
-    area_->Bind(areas, &e.area);
-    subTypeLabel_->setVisible(controls.showSubType);
-    subType_->setVisible(controls.showSubType);
-    if (controls.showSubType) subType_->Bind(Views(DynamicSubTypeNames(ctx, e)), &e.subType);
+    address_->Fill(ctx, AddressUse::WordElement,
+                   {&e.station, &e.area, &e.address, &e.subAddress, &e.subType, nullptr, nullptr});
 
     valueEdit_->Bind(std::monostate{});
     valueEdit_->SetHex(ranges.stateValueHex, ctx.protocol);

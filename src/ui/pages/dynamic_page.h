@@ -4,12 +4,10 @@
 
 #include "ui/pages/element_page.h"
 
-class CBoundIndexCombo;
+class CAddressControls;
 class CNumEdit;
-class CNumSpinCtrl;
 class CTextLimitEdit;
 class QCheckBox;
-class QLabel;
 class QRadioButton;
 class QTableWidget;
 
@@ -31,7 +29,7 @@ public:
     QCheckBox& signedBox() { return *signed_; }
     QRadioButton& hexButton() { return *hex_; }
     QRadioButton& decimalButton() { return *decimal_; }
-    CBoundIndexCombo& areaCombo() { return *area_; }
+    CAddressControls& addressControls() { return *address_; }
     QTableWidget& stateTable() { return *table_; }
     CNumEdit& valueEdit() { return *valueEdit_; }
     CTextLimitEdit& textEdit() { return *textEdit_; }
@@ -65,13 +63,7 @@ private:
 
     QCheckBox* doubleSize_ = nullptr;
     QCheckBox* inverse_ = nullptr;
-    CNumEdit* station_ = nullptr;
-    CBoundIndexCombo* area_ = nullptr;
-    CNumEdit* address_ = nullptr;
-    CNumEdit* subAddress_ = nullptr;
-    CNumSpinCtrl* subAddressArrows_ = nullptr;
-    QLabel* subTypeLabel_ = nullptr;
-    CBoundIndexCombo* subType_ = nullptr;
+    CAddressControls* address_ = nullptr;
     QRadioButton* hex_ = nullptr;
     QRadioButton* decimal_ = nullptr;
     QCheckBox* signed_ = nullptr;

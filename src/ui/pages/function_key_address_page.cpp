@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "ui/widgets/address_controls.h"
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
@@ -13,18 +14,9 @@ namespace kelvo::ui {
 
 CFunctionKeyAddressPage::CFunctionKeyAddressPage(QWidget* parent) : QGroupBox(QStringLiteral("线圈"), parent) {
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("局号:"), this), 0, 0);
-    station_ = NumberAt(*grid, 0, 1, nullptr);
-    grid->addWidget(new QLabel(QStringLiteral("类型:"), this), 1, 0);
-    area_ = new CBoundIndexCombo(this);
-    grid->addWidget(area_, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("地址:"), this), 2, 0);
-    address_ = NumberAt(*grid, 2, 1, nullptr);
-    subAddress_ = NumberAt(*grid, 2, 2, &subAddressArrows_);
-    subTypeLabel_ = new QLabel(QStringLiteral("子类型:"), this);
-    grid->addWidget(subTypeLabel_, 3, 0);
-    subType_ = new CBoundIndexCombo(this);
-    grid->addWidget(subType_, 3, 1);
+    address_ = new CAddressControls(this);
+    grid->addWidget(address_, 0, 0, 4, 3);
+    connect(address_, &CAddressControls::edited, this, &CFunctionKeyAddressPage::edited);
     const QString operations[] = {QStringLiteral("设定为ON"), QStringLiteral("设定为OFF"), QStringLiteral("取反"),
                                   QStringLiteral("瞬时ON")};
     auto* operationRow = new QHBoxLayout;
@@ -39,9 +31,7 @@ CFunctionKeyAddressPage::CFunctionKeyAddressPage(QWidget* parent) : QGroupBox(QS
     value_ = NumberAt(*grid, 5, 1, &valueArrows_);
     format_ = new CBoundIndexCombo(this);
     grid->addWidget(format_, 5, 2);
-    for (CBoundIndexCombo* combo : {area_, subType_, format_}) {
-        connect(combo, &QComboBox::activated, this, [this, combo] { emit edited(combo); });
-    }
+    connect(format_, &QComboBox::activated, this, [this] { emit edited(format_); });
 }
 
 CNumEdit* CFunctionKeyAddressPage::NumberAt(QGridLayout& grid, int row, int column, CNumSpinCtrl** arrows) {

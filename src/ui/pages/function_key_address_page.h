@@ -1,6 +1,7 @@
 #pragma once
 #include <QGroupBox>
 
+class CAddressControls;
 class CBoundIndexCombo;
 class CNumEdit;
 class CNumSpinCtrl;
@@ -18,13 +19,7 @@ class CFunctionKeyAddressPage : public QGroupBox {
 public:
     explicit CFunctionKeyAddressPage(QWidget* parent = nullptr);
 
-    CNumEdit& stationEdit() { return *station_; }
-    CBoundIndexCombo& areaCombo() { return *area_; }
-    CNumEdit& addressEdit() { return *address_; }
-    CNumEdit& subAddressEdit() { return *subAddress_; }
-    CNumSpinCtrl& subAddressArrows() { return *subAddressArrows_; }
-    QLabel& subTypeLabel() { return *subTypeLabel_; }
-    CBoundIndexCombo& subTypeCombo() { return *subType_; }
+    CAddressControls& addressControls() { return *address_; }
     // By coil operation: "设定为ON", "设定为OFF", "取反", "瞬时ON".
     QRadioButton& operationButton(int operation) { return *operations_[operation]; }
     QLabel& valueLabel() { return *valueLabel_; }
@@ -34,19 +29,13 @@ public:
 
 signals:
     // A control changed what it is bound to; `control` keys the merging of repeated changes.
-    void edited(QObject* control);
+    void edited(const QObject* control);
     void operationChosen(int operation);
 
 private:
     CNumEdit* NumberAt(QGridLayout& grid, int row, int column, CNumSpinCtrl** arrows);
 
-    CNumEdit* station_;
-    CBoundIndexCombo* area_;
-    CNumEdit* address_;
-    CNumEdit* subAddress_;
-    CNumSpinCtrl* subAddressArrows_ = nullptr;
-    QLabel* subTypeLabel_;
-    CBoundIndexCombo* subType_;
+    CAddressControls* address_;
     QRadioButton* operations_[4];
     QLabel* valueLabel_;
     CNumEdit* value_;

@@ -13,6 +13,7 @@
 #include "elements/function_key_page_rules.h"
 #include "ui/pages/function_key_address_page.h"
 #include "ui/pages/function_key_jump_page.h"
+#include "ui/widgets/address_controls.h"
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
@@ -70,7 +71,7 @@ CFunctionKeyPage::CFunctionKeyPage(CDorvaDoc& doc, ElementLocator locate, QWidge
     connect(jump_, &CFunctionKeyJumpPage::kindChosen, this,
             [this](int kind) { Choose(kind, CFunction::kModeJumpKind, &jump_->kindButton(kind)); });
     connect(jump_, &CFunctionKeyJumpPage::screenEdited, this, [this] { Edited(&jump_->screenEdit()); });
-    connect(address_, &CFunctionKeyAddressPage::edited, this, [this](QObject* control) { Edited(control); });
+    connect(address_, &CFunctionKeyAddressPage::edited, this, [this](const QObject* control) { Edited(control); });
     connect(address_, &CFunctionKeyAddressPage::operationChosen, this,
             [this](int op) { Choose(op, CFunction::kModeCoilOperation, &address_->operationButton(op)); });
 }
@@ -120,17 +121,10 @@ void CFunctionKeyPage::FillAddressPage(CFunction& e, const ProtocolContext& ctx)
     const FunctionKeyPageRanges ranges = FunctionKeyRanges(ctx, e);
     const FunctionKeyPageControls controls = FunctionKeyControls(ctx, e);
     CFunctionKeyAddressPage& page = *address_;
-    page.stationEdit().SetHex(ranges.stationHex, ctx.protocol);
-    ShowNumber(page.stationEdit(), &e.station, ranges.station, e.station);
-    page.areaCombo().Bind(Views(FunctionKeyAreaNames(ctx, e)), &e.area);
-    page.addressEdit().SetHex(ranges.addressHex, ctx.protocol);
-    page.addressEdit().SetOctal(ranges.addressOctal);
-    ShowNumber(page.addressEdit(), &e.address, ranges.address, e.address);
-    ShowNumber(page.subAddressEdit(), &e.subAddress, ranges.subAddress, e.subAddress);
-    page.subAddressArrows().setVisible(controls.showSubAddress);
-    page.subTypeLabel().setVisible(controls.showSubType);
-    page.subTypeCombo().setVisible(controls.showSubType);
-    if (controls.showSubType) page.subTypeCombo().Bind(Views(FunctionKeySubTypeNames(ctx, e)), &e.subType);
+    // The address of a jump is not used; its controls show the set-coil lists.
+    const AddressUse use = e.action == CFunction::kSetRegister ? AddressUse::KeyRegister : AddressUse::KeyCoil;
+    page.addressControls().Fill(ctx, use,
+                                {&e.station, &e.area, &e.address, &e.subAddress, &e.subType, nullptr, nullptr});
     for (int op = 0; op < 4; ++op) {
         page.operationButton(op).setChecked(e.coilOperation == op);
         page.operationButton(op).setVisible(controls.showCoilOperations);

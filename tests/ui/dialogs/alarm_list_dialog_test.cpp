@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame_harness.h"
+#include "ui/widgets/address_controls.h"
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/text_limit_edit.h"
@@ -106,8 +107,8 @@ private slots:
         for (int i = 0; i < 20; ++i) list.texts.push_back(std::to_string(i));
         CAlarmListDialog dialog(list, {1, profile});
         QCOMPARE(dialog.grid().rowCount(), 21);
-        dialog.areaCombo().setCurrentIndex(0);
-        emit dialog.areaCombo().activated(0);
+        dialog.addressControls().areaCombo().setCurrentIndex(0);
+        emit dialog.addressControls().areaCombo().activated(0);
         QCOMPARE(dialog.list().areaIndex, 0);
         QCOMPARE(dialog.list().texts, (Texts{"0", "1", "2", "3", "4", "5", "6", "7"}));
         QCOMPARE(dialog.grid().rowCount(), 8);
@@ -140,11 +141,11 @@ private slots:
             const ProtocolProfile profile = ProfileOf(protocol);
             CAlarmList list(protocol);
             CAlarmListDialog dialog(list, {protocol, profile});
-            for (int i = 0; i < dialog.areaCombo().count(); ++i) {
-                dialog.areaCombo().setCurrentIndex(i);
-                emit dialog.areaCombo().activated(i);
-                const bool zeroX = dialog.areaCombo().currentText() == QStringLiteral("0x");
-                QCOMPARE(dialog.offsetEdit().isEnabled(), !zeroX);
+            for (int i = 0; i < dialog.addressControls().areaCombo().count(); ++i) {
+                dialog.addressControls().areaCombo().setCurrentIndex(i);
+                emit dialog.addressControls().areaCombo().activated(i);
+                const bool zeroX = dialog.addressControls().areaCombo().currentText() == QStringLiteral("0x");
+                QCOMPARE(dialog.addressControls().offsetEdit().isEnabled(), !zeroX);
             }
         }
     }
