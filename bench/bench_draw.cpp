@@ -1,7 +1,8 @@
-// Repainting one full screen: 50 elements of every kind drawn into the test raster and through
-// the editor's QPainter into a canvas-sized image.
+// Repainting one full screen: 50 elements of every kind drawn into the test raster, through the
+// editor's QPainter into a canvas-sized image, and as the canvas widget paints itself.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -20,9 +21,15 @@
 #include "elements/register.h"
 #include "elements/tide.h"
 #include "fixtures/raster_painter.h"
+#include "fixtures/recording_prompter.h"
 #include "image/data_files.h"
 #include "image/font_files.h"
+#include "project/project.h"
+#include "ui/canvas/canvas_area.h"
+#include "ui/canvas/dorva_view.h"
 #include "ui/canvas/qt_dot_painter.h"
+#include "ui/document/dorva_doc.h"
+#include "ui/document/file_chooser.h"
 
 namespace {
 
@@ -140,6 +147,44 @@ void BM_DrawScreenThroughQPainter(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawScreenThroughQPainter)->Unit(benchmark::kMicrosecond);
 
+class NoFiles : public ui::FileChooser {
+public:
+    std::optional<std::string> OpenProjectName() override { return std::nullopt; }
+    std::optional<std::string> SaveProjectName() override { return std::nullopt; }
+};
+
+// The whole paint of the canvas widget: the display's picture, the elements, the selection frame.
+void BM_RepaintCanvasWidget(benchmark::State& state) {
+    RecordingPrompter prompter;
+    NoFiles files;
+    ui::CDorvaDoc doc(prompter, files);
+    auto project = std::make_unique<CProject>();
+    project->ResetForNewProject(kProtocol);
+    project->CurrentScreen()->elements = MixedScreen();
+    doc.Replace(std::move(project), "");
+    ui::CDorvaView view(doc);
+    view.LayOutCanvas();
+    const DataFiles data(ProgramDirectory(), ProgramDirectory());
+    view.LoadFonts(data.DoubleByteFont(), data.SingleByteFont());
+    view.SetSelectedElement(0);
+    QWidget& canvas = view.canvasArea();
+    QImage image(canvas.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        canvas.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RepaintCanvasWidget)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Widgets need an application; no display is needed to paint them.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

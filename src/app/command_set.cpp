@@ -27,14 +27,14 @@ CommandEnabling EnablingOf(CommandId id, const EditorState& state) {
         case CommandId::PanelSettings:
         case CommandId::Save:
         case CommandId::SaveAs: return {state.projectOpen, false};
-        case CommandId::DeleteElement: return {state.projectOpen && state.elementSelected, false};
+        case CommandId::DeleteElement:
+        case CommandId::Cut:
+        case CommandId::Copy: return {state.projectOpen && state.elementSelected, false};
+        case CommandId::Paste: return {state.projectOpen && state.clipboardHasElement, false};
         case CommandId::AlarmList: return {state.projectOpen && state.alarmListAllowed, false};
         case CommandId::ViewToolbar: return {true, state.toolbarVisible};
         case CommandId::ViewStatusBar: return {true, state.statusBarVisible};
         // Commands without a handler stay disabled.
-        case CommandId::Cut:
-        case CommandId::Copy:
-        case CommandId::Paste:
         case CommandId::ScreenProperties: return {false, false};
         default: return {true, false};
     }

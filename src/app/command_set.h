@@ -48,6 +48,7 @@ struct EditorState {
     bool projectOpen = false;
     bool elementSelected = false;
     bool alarmListAllowed = false;  // the protocol profile's alarm-list flag
+    bool clipboardHasElement = false;
     std::optional<ElementKind> insertKind;
     bool toolbarVisible = true;
     bool statusBarVisible = true;

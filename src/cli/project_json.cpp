@@ -16,14 +16,6 @@ namespace {
 
 using ordered_json = nlohmann::ordered_json;
 
-ordered_json ElementToJson(CBase& element) {
-    ordered_json out = ordered_json::object();
-    out["class"] = element.ClassName();
-    JsonFieldWriter writer(out);
-    element.VisitFields(writer);
-    return out;
-}
-
 ordered_json ScreenToJson(CMainView& screen) {
     ordered_json out = ordered_json::object();
     JsonFieldWriter writer(out);
@@ -133,6 +125,14 @@ void ScreensFromJson(const nlohmann::json& root, CProject& p) {
 }
 
 }  // namespace
+
+ordered_json ElementToJson(CBase& element) {
+    ordered_json out = ordered_json::object();
+    out["class"] = element.ClassName();
+    JsonFieldWriter writer(out);
+    element.VisitFields(writer);
+    return out;
+}
 
 nlohmann::json ParseProjectJson(std::span<const std::uint8_t> text) {
     // Deep nesting is refused before the parser builds it.

@@ -20,6 +20,9 @@ nlohmann::json ParseProjectJson(std::span<const std::uint8_t> text);
 // and the alarm list; texts in UTF-8.
 nlohmann::ordered_json ProjectToJson(CProject& project);
 
+// One element's part of that form: "class" and its stored fields (the editor's clipboard text).
+nlohmann::ordered_json ElementToJson(CBase& element);
+
 // Builds a project from its JSON form; a field left out takes the default of its class for the
 // project's protocol. Every value must be one the project file and the editor take (a protocol
 // of the catalogue, screen numbers from 1, a password of four digits, …). Raises JsonError naming

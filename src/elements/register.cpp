@@ -216,13 +216,14 @@ std::uint8_t CRegister::RecordWidthChars() const {
     return static_cast<std::uint8_t>(width);
 }
 
-std::string CRegister::SampleText() const {
+std::string RegisterSampleText(int digits, int decimals, bool signedValue) {
     std::string all;
     for (int i = 1; i <= digits; ++i) all += static_cast<char>('0' + i % 10);
-    const std::size_t fractionLength = std::min<std::size_t>(decimals, all.size());
+    const std::size_t fractionLength =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(decimals, 0)), all.size());
     const std::string integerPart = all.substr(0, all.size() - fractionLength);
     std::string text;
-    if (signedValue != 0) text.push_back('-');
+    if (signedValue) text.push_back('-');
     text += AsPrintedNumber(integerPart);
     if (decimals > 0) {
         text.push_back('.');
@@ -230,6 +231,8 @@ std::string CRegister::SampleText() const {
     }
     return text;
 }
+
+std::string CRegister::SampleText() const { return RegisterSampleText(digits, decimals, signedValue != 0); }
 
 std::uint8_t CRegister::RecordAreaCode(const ProtocolContext& ctx) const {
     return ctx.protocol == kNamedVariableProtocol ? variableType : AreaCode(ctx, area, AreaList::kWords);

@@ -9,6 +9,10 @@ namespace kelvo {
 
 class Prompter;
 
+// The number a register shows before any PLC data: digits 1, 2, ... with the decimal point and a
+// leading "-" when signed, e.g. "-123.45".
+std::string RegisterSampleText(int digits, int decimals, bool signedValue);
+
 // A PLC register shown as a number with fixed digits and decimals; optionally entered by the
 // operator within limits and scaled from raw to engineering values.
 class CRegister final : public CBase {

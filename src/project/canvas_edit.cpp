@@ -19,7 +19,7 @@ namespace {
 // "动态文字串" in GBK: the text a new dynamic text starts with.
 constexpr std::string_view kNewDynamicText = "\xB6\xAF\xCC\xAC\xCE\xC4\xD7\xD6\xB4\xAE";
 
-std::unique_ptr<CBase> MakeKind(ElementKind kind, const CProject& project, Point corner) {
+std::unique_ptr<CBase> MakeKind(ElementKind kind, const CProject& project, Point corner, const MonoBitmap* picture) {
     const int protocol = project.protocol;
     switch (kind) {
         case ElementKind::Text: return std::make_unique<CChars>(protocol, corner, std::string(CChars::kNewText));
@@ -29,12 +29,9 @@ std::unique_ptr<CBase> MakeKind(ElementKind kind, const CProject& project, Point
         case ElementKind::Bar: return std::make_unique<CBar>(project.Context(), corner);
         case ElementKind::Trend: return std::make_unique<CTide>(project.Context(), corner);
         case ElementKind::Dynamic: return std::make_unique<CDynamic>(protocol, corner, kNewDynamicText);
-        case ElementKind::Picture: {
-            auto picture = std::make_unique<CDoVuzaPic>(protocol);
-            picture->x = PixelsToDots(corner.x);
-            picture->y = PixelsToDots(corner.y);
-            return picture;
-        }
+        case ElementKind::Picture:
+            // A picture without its image would be stored empty.
+            return picture ? std::make_unique<CDoVuzaPic>(protocol, corner, *picture) : nullptr;
     }
     return nullptr;
 }
@@ -52,7 +49,7 @@ Rect DefaultInsertRect(ElementKind kind) {
         case ElementKind::Trend: return {0, 0, 216, 108};
         case ElementKind::Picture: break;
     }
-    // A picture takes its size from its image; until then it shows as a light-sized frame.
+    // A picture's comes from its image (PictureInsertRect); this is only a fallback.
     return {0, 0, 36, 36};
 }
 
@@ -66,8 +63,14 @@ Rect SnapInsertRect(const Rect& insert, Point pointer, CanvasSize canvas) {
     return {left, top, left + width, top + height};
 }
 
-std::unique_ptr<CBase> CreateForInsert(ElementKind kind, const CProject& project, Point corner) {
-    auto element = MakeKind(kind, project, corner);
+Rect PictureInsertRect(int width, int height) {
+    // Two and a half pixels per image pixel, rounded half up.
+    return {0, 0, (width * 5 + 1) / 2, (height * 5 + 1) / 2};
+}
+
+std::unique_ptr<CBase> CreateForInsert(ElementKind kind, const CProject& project, Point corner,
+                                       const MonoBitmap* picture) {
+    auto element = MakeKind(kind, project, corner, picture);
     if (!element) return nullptr;
     element->Place(corner.x, corner.y);
     if (!element->IsInsideCanvas(project.Canvas())) element->Clamp(project.Canvas());
@@ -81,6 +84,26 @@ bool RaiseHitElement(CMainView& screen, Point point) {
     if (hit == list.end()) return false;
     std::rotate(list.begin(), hit, hit + 1);
     return true;
+}
+
+bool MoveByDots(CBase& element, int dx, int dy, CanvasSize canvas) {
+    const int x = element.x;
+    const int y = element.y;
+    element.x += dx;
+    element.y += dy;
+    element.Place(DotsToPixels(element.x), DotsToPixels(element.y));
+    if (!element.IsInsideCanvas(canvas)) element.Clamp(canvas);
+    return element.x != x || element.y != y;
+}
+
+void CycleHead(CMainView& screen, bool backward) {
+    auto& list = screen.elements;
+    if (list.size() < 2) return;
+    if (backward) {
+        std::rotate(list.begin(), list.begin() + 1, list.end());
+    } else {
+        std::rotate(list.rbegin(), list.rbegin() + 1, list.rend());
+    }
 }
 
 void PullElementsInside(CProject& project) {

@@ -15,6 +15,13 @@ public:
     virtual ~Prompter() = default;
     virtual void Message(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
     virtual Answer Question(std::string_view text, std::string_view caption, QuestionButtons buttons) = 0;
+    // The same with `defaultAnswer` on the button that Enter presses, for questions whose hasty
+    // answer would lose work. Prompters without buttons answer as Question does.
+    virtual Answer QuestionWithDefault(std::string_view text, std::string_view caption, QuestionButtons buttons,
+                                       Answer defaultAnswer) {
+        (void)defaultAnswer;
+        return Question(text, caption, buttons);
+    }
 };
 
 }  // namespace kelvo

@@ -33,8 +33,8 @@ TEST(CommandSet, EnablingTable) {
         {CommandId::ImportOld, 1, 1, 1, 1},
         {CommandId::Exit, 1, 1, 1, 1},
         {CommandId::DeleteElement, 0, 0, 1, 1},
-        {CommandId::Cut, 0, 0, 0, 0},
-        {CommandId::Copy, 0, 0, 0, 0},
+        {CommandId::Cut, 0, 0, 1, 1},
+        {CommandId::Copy, 0, 0, 1, 1},
         {CommandId::Paste, 0, 0, 0, 0},
         {CommandId::NewScreen, 0, 1, 1, 1},
         {CommandId::CopyScreen, 0, 1, 1, 1},
@@ -64,6 +64,11 @@ TEST(CommandSet, InsertCommandIsCheckedWhileItsModeIsOn) {
     EXPECT_EQ(EnablingOf(CommandId::InsertText, state), (CommandEnabling{true, false}));
     state.projectOpen = false;
     EXPECT_EQ(EnablingOf(CommandId::InsertRegister, state), (CommandEnabling{false, false}));
+    // Paste follows the clipboard (empty in the table above).
+    state.clipboardHasElement = true;
+    EXPECT_EQ(EnablingOf(CommandId::Paste, state), (CommandEnabling{false, false}));
+    state.projectOpen = true;
+    EXPECT_EQ(EnablingOf(CommandId::Paste, state), (CommandEnabling{true, false}));
     state.toolbarVisible = false;
     EXPECT_EQ(EnablingOf(CommandId::ViewToolbar, state), (CommandEnabling{true, false}));
 }

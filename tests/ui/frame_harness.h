@@ -29,9 +29,11 @@ public:
     std::optional<std::string> OpenProjectName() override { return Next(opens); }
     std::optional<std::string> SaveProjectName() override { return Next(saves); }
     std::optional<std::string> OldProjectName() override { return Next(olds); }
+    std::optional<std::string> PictureName() override { return Next(pictures); }
     std::deque<std::string> opens;
     std::deque<std::string> saves;
     std::deque<std::string> olds;
+    std::deque<std::string> pictures;
 
 private:
     static std::optional<std::string> Next(std::deque<std::string>& queue) {

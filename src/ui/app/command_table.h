@@ -19,8 +19,6 @@ struct CommandEntry {
 struct MenuEntry {
     static constexpr int kSeparator = 0;
     static constexpr int kRecentFiles = -1;
-    // The delete-element command once more, under the text kCutMenuText.
-    static constexpr int kCutItem = -2;
     const char* title;
     std::vector<int> items;
 };
@@ -32,7 +30,5 @@ const std::vector<MenuEntry>& MenuEntries();
 const MenuEntry& FunctionMenuEntry();
 // Toolbar buttons in order; kSeparator between groups.
 const std::vector<int>& ToolbarOrder();
-// The second menu item of the delete-element command.
-inline constexpr const char* kCutMenuText = "剪切(&T)";
 
 }  // namespace kelvo::ui

@@ -16,10 +16,12 @@
 #include "app/recovery_file.h"
 #include "image/data_files.h"
 #include "image/driver_selection.h"
+#include "ui/app/dialog_screenshot.h"
 #include "ui/app/first_paint.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/qt_prompter.h"
 #include "ui/app/splash_screen.h"
+#include "ui/app/test_options.h"
 #include "ui/dialogs/plc_selector.h"
 #include "ui/dialogs/project_file_dialogs.h"
 #include "ui/document/autosave.h"
@@ -32,8 +34,10 @@ namespace {
 struct Options {
     QString file;
     QString screenshot;  // write a picture of the window there and quit
+    QString dialog;      // or of this dialog instead (pictures for the manual)
     bool splash = true;
     bool quitAfterFirstPaint = false;
+    TestOptions test;
 };
 
 Options ParseOptions(const QApplication& app) {
@@ -46,13 +50,18 @@ Options ParseOptions(const QApplication& app) {
     const QCommandLineOption noSplash(QStringLiteral("no-splash"), QStringLiteral("Start without the splash picture."));
     const QCommandLineOption firstPaint(QStringLiteral("quit-after-first-paint"),
                                         QStringLiteral("Quit once the window has painted (start-up timing)."));
-    parser.addOptions({screenshot, noSplash, firstPaint});
+    QCommandLineOption dialog(QStringLiteral("screenshot-dialog"), QString(), QStringLiteral("name"));
+    dialog.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({screenshot, noSplash, firstPaint, dialog});
+    AddTestOptions(parser);
     parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("A project file (.wsw) to open."));
     parser.process(app);
     Options options;
     if (!parser.positionalArguments().isEmpty()) options.file = parser.positionalArguments().first();
     options.screenshot = parser.value(screenshot);
+    options.dialog = parser.value(dialog);
     options.quitAfterFirstPaint = parser.isSet(firstPaint);
+    options.test = ReadTestOptions(parser);
     options.splash = !parser.isSet(noSplash) && options.screenshot.isEmpty() && !options.quitAfterFirstPaint;
     return options;
 }
@@ -100,10 +109,14 @@ int RunEditor(int argc, char* argv[]) {
     }
     CMainFrame frame({prompter, dialogs, plc, drivers, settings, program, writable});
     // The handler needs the version ready-made: nothing may be read once a fault happened.
-    InstallCrashHandlers(writable / "Dump", LoadAboutVersion(ConfigFileToRead(program, writable),
-                                                             writable / std::string(kConfigFileName)));
+    const std::filesystem::path dump = options.test.dumpFolder.isEmpty()
+                                           ? writable / "Dump"
+                                           : std::filesystem::path(options.test.dumpFolder.toStdString());
+    InstallCrashHandlers(
+        dump, LoadAboutVersion(ConfigFileToRead(program, writable), writable / std::string(kConfigFileName)));
     const std::filesystem::path recovery = RecoveryFolder(RecoveryDataDirectory(writable));
-    CAutosave autosave(frame.document(), RecoveryFileFor(recovery, ::getpid()));
+    CAutosave autosave(frame.document(), RecoveryFileFor(recovery, ::getpid()),
+                       options.test.autosaveMs > 0 ? options.test.autosaveMs : CAutosave::kIntervalMs);
     prompter.setParent(&frame);
     dialogs.setParent(&frame);
     plc.setParent(&frame);
@@ -114,10 +127,18 @@ int RunEditor(int argc, char* argv[]) {
     // A file that fails its pre-check or read leaves the empty editor open.
     // Unattended runs (screenshot, timing) leave recovery files for a real start; a restored
     // project takes the place of the one named on the command line.
-    const bool unattended = !options.screenshot.isEmpty() || options.quitAfterFirstPaint;
+    const bool unattended = !options.screenshot.isEmpty() || !options.dialog.isEmpty() || options.quitAfterFirstPaint;
+    AnsweringPrompter answering(AnswerNamed(options.test.answer));
+    Prompter& asker = options.test.answer.isEmpty() ? static_cast<Prompter&>(prompter) : answering;
     const bool restored =
-        !unattended && OfferRecovery(LeftRecoveryFiles(recovery, ::getpid()), frame.document(), autosave, prompter);
+        !unattended && OfferRecovery(LeftRecoveryFiles(recovery, ::getpid()), frame.document(), autosave, asker);
     if (!restored && !options.file.isEmpty()) frame.OpenFile(options.file.toStdString());
+    RunTestOptions(options.test, frame, autosave);
+    if (!options.dialog.isEmpty()) {
+        const bool saved =
+            SaveDialogScreenshot(options.dialog, options.screenshot, frame.document().project(), drivers, prompter);
+        return saved ? 0 : 1;
+    }
     if (!options.screenshot.isEmpty()) SaveScreenshot(frame, options.screenshot);
     return QApplication::exec();
 }

@@ -104,7 +104,6 @@ void CMainFrame::CreateActions() {
         if (entry.id == CommandId::Undo || entry.id == CommandId::Redo) continue;
         AddAction(entry.id);
     }
-    AddAction(CommandId::DeleteElement, kCutMenuText);
     AddAction(CommandId::ScreenProperties);  // the toolbar shows this command twice
 
     QUndoStack& stack = doc_->undoStack();
@@ -118,7 +117,6 @@ void CMainFrame::CreateActions() {
     }
     // Accelerators without a menu item still need a home on the window.
     addAction(action(CommandId::FileNew));
-    addAction(action(CommandId::Cut));
 }
 
 void CMainFrame::CreateMenus() {
@@ -128,8 +126,6 @@ void CMainFrame::CreateMenus() {
                 menu->addSeparator();
             } else if (item == MenuEntry::kRecentFiles) {
                 CreateRecentFileActions(menu);
-            } else if (item == MenuEntry::kCutItem) {
-                menu->addAction(actions(CommandId::DeleteElement).back());
             } else {
                 menu->addAction(action(static_cast<CommandId>(item)));
             }

@@ -77,10 +77,14 @@ public:
     // Converts an old project into a ".wsw" beside it and opens that.
     void ImportOld();
     void ChoosePlc();
+    // Picture insert mode with a bitmap the user picks; the command again leaves the mode.
+    void InsertPicture();
     // Download commands.
     void ChooseComPort();
     void Download();
     const DownloadPort& downloadPort() const { return downloadPort_; }
+    // "报警列表": OK stores the edited list as one undo step.
+    void EditAlarmList();
     void ShowAbout();
     void OpenHelp();
     void RefreshCommands();

@@ -1,4 +1,4 @@
-// The frame's command handlers: document commands, PLC selection, about and help.
+// The frame's command handlers: document commands, PLC selection, panel settings, about and help.
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -21,8 +21,11 @@
 #include "support/prompter.h"
 #include "ui/app/main_frame.h"
 #include "ui/canvas/dorva_view.h"
+#include "ui/canvas/picture_file.h"
 #include "ui/commands/snapshot_command.h"
 #include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/alarm_list_dialog.h"
+#include "ui/dialogs/panel_settings_dialog.h"
 #include "ui/dialogs/plc_selector.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/document/file_chooser.h"
@@ -49,10 +52,16 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::PlcSelection, [this] { ChoosePlc(); });
     on(CommandId::ComPort, [this] { ChooseComPort(); });
     on(CommandId::Download, [this] { Download(); });
+    on(CommandId::PanelSettings, [this] { EditPanelSettings(*doc_, this); });
     on(CommandId::Exit, [this] { close(); });
+    on(CommandId::AlarmList, [this] { EditAlarmList(); });
     on(CommandId::About, [this] { ShowAbout(); });
     on(CommandId::HelpDocument, [this] { OpenHelp(); });
     on(CommandId::DeleteElement, [this] { view_->DeleteSelected(); });
+    on(CommandId::Cut, [this] { view_->CutSelected(); });
+    on(CommandId::Copy, [this] { view_->CopySelected(); });
+    on(CommandId::Paste, [this] { view_->PasteElement(); });
+    on(CommandId::InsertPicture, [this] { InsertPicture(); });
     on(CommandId::NewScreen, [this] { view_->NewScreen(); });
     on(CommandId::CopyScreen, [this] { view_->CopyScreen(); });
     on(CommandId::DeleteScreen, [this] { view_->DeleteScreen(); });
@@ -64,7 +73,7 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::ViewStatusBar, [this](bool shown) { statusBar()->setVisible(shown); });
     for (const auto& [id, list] : actions_) {
         const auto kind = InsertKindOf(id);
-        if (!kind) continue;
+        if (!kind || kind == ElementKind::Picture) continue;
         on(id, [this, kind](bool checked) { view_->SetInsertKind(checked ? kind : std::nullopt); });
     }
     connect(toolBar_, &QToolBar::visibilityChanged, this, [this] { RefreshCommands(); });
@@ -171,6 +180,31 @@ void CMainFrame::ChoosePlc() {
                                                 canvas_edit::PullElementsInside(p);
                                             });
     currentProtocol_ = choice->protocol;
+    if (command) doc_->Push(command.release());
+}
+
+void CMainFrame::InsertPicture() {
+    if (view_->insertKind() == ElementKind::Picture) {
+        view_->SetInsertKind(std::nullopt);
+        return;
+    }
+    const auto path = services_.files.PictureName();
+    auto image = path ? LoadPictureFile(*path, services_.prompter) : std::nullopt;
+    if (image) {
+        view_->StartPictureInsert(std::move(*image));
+    } else {
+        view_->SetInsertKind(std::nullopt);
+    }
+}
+
+void CMainFrame::EditAlarmList() {
+    CProject& project = doc_->project();
+    if (!project.projectOpen || project.profile.alarmListEnabled == 0) return;
+    CAlarmListDialog dialog(project.alarmList, project.Context(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const CAlarmList edited = dialog.list();
+    auto command = CSnapshotCommand::Record(*doc_, AlarmListScope(), QStringLiteral("报警列表"),
+                                            [&edited](CProject& p) { p.alarmList = edited; });
     if (command) doc_->Push(command.release());
 }
 

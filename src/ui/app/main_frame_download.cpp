@@ -15,6 +15,7 @@
 #include "ui/download/download_compile.h"
 #include "ui/download/download_dialog.h"
 #include "ui/download/virtual_panel_link.h"
+#include "ui/download/virtual_panel_window.h"
 
 namespace kelvo::ui {
 
@@ -65,7 +66,11 @@ void CMainFrame::Download() {
         }
     }
     CDownloadDialog dialog(built.image.bytes, port, prompter, this);
-    dialog.Run();
+    if (dialog.Run() != kResultOk || !panel) return;
+    // What the built-in panel received, for a user without hardware to look at.
+    if (const auto received = panel->LastImage()) {
+        ShowVirtualPanelWindow(this, *received, {fonts.DoubleByte().bytes, fonts.SingleByte().bytes});
+    }
 }
 
 }  // namespace kelvo::ui

@@ -39,8 +39,8 @@ void CMainFrame::ImportOld() {
     const OldImportOutcome outcome = ImportOldProject(oldPath, target, services_.prompter, [this, &target] {
         std::error_code ec;
         if (std::filesystem::exists(target, ec) &&
-            services_.prompter.Question(ReplaceQuestion(target), DocumentRules::kAppTitle,
-                                        QuestionButtons::YesNoCancel) != Answer::Yes) {
+            services_.prompter.QuestionWithDefault(ReplaceQuestion(target), DocumentRules::kAppTitle,
+                                                   QuestionButtons::YesNoCancel, Answer::No) != Answer::Yes) {
             return false;
         }
         CImportDialog dialog(this);

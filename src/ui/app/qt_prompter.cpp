@@ -17,6 +17,16 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton ButtonOf(Answer answer) {
+    switch (answer) {
+        case Answer::Ok: return QMessageBox::Ok;
+        case Answer::Cancel: return QMessageBox::Cancel;
+        case Answer::Yes: return QMessageBox::Yes;
+        case Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
 }  // namespace
 
 void QtPrompter::Message(std::string_view text, std::string_view caption, MessageIcon icon) {
@@ -26,11 +36,23 @@ void QtPrompter::Message(std::string_view text, std::string_view caption, Messag
 }
 
 Answer QtPrompter::Question(std::string_view text, std::string_view caption, QuestionButtons buttons) {
+    return Ask(text, caption, buttons, std::nullopt);
+}
+
+Answer QtPrompter::QuestionWithDefault(std::string_view text, std::string_view caption, QuestionButtons buttons,
+                                       Answer defaultAnswer) {
+    return Ask(text, caption, buttons, defaultAnswer);
+}
+
+Answer QtPrompter::Ask(std::string_view text, std::string_view caption, QuestionButtons buttons,
+                       std::optional<Answer> defaultAnswer) {
     QMessageBox::StandardButtons standard = QMessageBox::Ok | QMessageBox::Cancel;
     if (buttons == QuestionButtons::YesNoCancel) standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     if (buttons == QuestionButtons::YesNo) standard = QMessageBox::Yes | QMessageBox::No;
     QMessageBox box(QMessageBox::Question, caption.empty() ? QStringLiteral("Kelvo") : Text(caption), Text(text),
                     standard, parent_);
+    // Without a choice the box picks its own default (the first accepting button).
+    if (defaultAnswer && (standard & ButtonOf(*defaultAnswer))) box.setDefaultButton(ButtonOf(*defaultAnswer));
     switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;

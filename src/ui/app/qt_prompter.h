@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "support/prompter.h"
 
 class QWidget;
@@ -12,8 +14,13 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void Message(std::string_view text, std::string_view caption, MessageIcon icon) override;
     Answer Question(std::string_view text, std::string_view caption, QuestionButtons buttons) override;
+    Answer QuestionWithDefault(std::string_view text, std::string_view caption, QuestionButtons buttons,
+                               Answer defaultAnswer) override;
 
 private:
+    Answer Ask(std::string_view text, std::string_view caption, QuestionButtons buttons,
+               std::optional<Answer> defaultAnswer);
+
     QWidget* parent_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "project/project.h"
 #include "ui/canvas/canvas_tool.h"
+#include "ui/canvas/display_background.h"
 #include "ui/canvas/dorva_view.h"
 #include "ui/canvas/qt_dot_painter.h"
 #include "ui/document/dorva_doc.h"
@@ -13,8 +14,6 @@
 namespace kelvo::ui {
 namespace {
 
-// Our picture of the blank display: the panel's grey-green ground.
-const QColor kDisplayGround(196, 208, 190);
 // A colour the panel's dots never take, so the frame shows on dark (inverse) elements as on light.
 const QColor kFrameColour(0, 90, 220);
 
@@ -44,7 +43,8 @@ void CCanvasArea::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), palette().color(QPalette::Window));
         return;
     }
-    p.fillRect(rect(), kDisplayGround);
+    if (background_.size() != size()) background_ = DisplayBackground(canvas_);
+    p.drawImage(0, 0, background_);
     PaintScreen(p);
 }
 

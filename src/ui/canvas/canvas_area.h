@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QWidget>
 
 #include "elements/draw_context.h"
@@ -35,6 +36,7 @@ private:
     CanvasSize canvas_;
     bool hasCanvas_ = false;
     DrawContext drawContext_;
+    QImage background_;  // the blank display at the canvas's size
 };
 
 }  // namespace kelvo::ui

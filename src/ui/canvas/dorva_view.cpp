@@ -1,5 +1,7 @@
 #include "ui/canvas/dorva_view.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -73,7 +75,10 @@ CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* parent)
     connect(screenList_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ShowScreen(screenList_->indexOfTopLevelItem(item)); });
     screenList_->viewport()->installEventFilter(this);
+    // The list has the focus after a press on the canvas: the editing keys are taken before it.
+    screenList_->installEventFilter(this);
     connect(&properties_->screenPage(), &CScreenPage::edited, this, &CDorvaView::OnScreenPageEdited);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CDorvaView::stateChanged);
     CreateElementPages(*properties_, doc_, SelectedElementOf(*this));
 }
 
@@ -82,10 +87,21 @@ CDorvaView::~CDorvaView() = default;
 void CDorvaView::SetInsertKind(std::optional<ElementKind> kind) {
     if (kind && kind == insertKind_) kind.reset();
     insertKind_ = kind;
+    importedPicture_.reset();
     if (kind) {
         insertRect_ = canvas_edit::DefaultInsertRect(*kind);
         selectedElement_ = -1;
     }
+    canvas_->update();
+    RefreshProperties();
+    emit stateChanged();
+}
+
+void CDorvaView::StartPictureInsert(MonoBitmap image) {
+    insertRect_ = canvas_edit::PictureInsertRect(image.width, image.height);
+    importedPicture_ = std::move(image);
+    insertKind_ = ElementKind::Picture;
+    selectedElement_ = -1;
     canvas_->update();
     RefreshProperties();
     emit stateChanged();
@@ -131,6 +147,7 @@ EditorState CDorvaView::State() const {
     state.elementSelected = selectedElement_ >= 0;
     state.alarmListAllowed = project.profile.alarmListEnabled != 0;
     state.insertKind = insertKind_;
+    state.clipboardHasElement = ClipboardHasElement();
     return state;
 }
 
@@ -172,12 +189,12 @@ void CDorvaView::PushScreenStep(std::uint16_t number, Bytes before, int selectio
                                    [this](std::uint16_t n, int selection) { ShowStep(n, selection); }));
 }
 
-bool CDorvaView::DeleteSelected() {
+bool CDorvaView::DeleteSelected(const QString& text) {
     CMainView* screen = CurrentScreen();
     if (!screen || selectedElement_ < 0 || screen->elements.empty()) return false;
     Bytes before = CaptureScreen();
     screen->elements.erase(screen->elements.begin());
-    PushScreenStep(screen->number, std::move(before), 0, -1, QStringLiteral("删除部件"));
+    PushScreenStep(screen->number, std::move(before), 0, -1, text);
     return true;
 }
 
@@ -187,6 +204,7 @@ void CDorvaView::keyPressEvent(QKeyEvent* event) {
         if (!DeleteSelected()) DeleteScreen();
         return;
     }
+    if (HandleEditKey(*event)) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -209,6 +227,7 @@ void CDorvaView::OnDocumentChanged(const DocumentChange& change) {
         // Restored or replaced objects: references into the old ones are gone.
         selectedElement_ = -1;
         insertKind_.reset();
+        importedPicture_.reset();
     }
     if (const CMainView* screen = CurrentScreen(); !screen || screen->elements.empty()) selectedElement_ = -1;
     if (change.kind == Kind::Project || change.kind == Kind::Settings) LayOutCanvas();

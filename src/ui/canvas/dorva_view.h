@@ -9,9 +9,11 @@
 #include "app/command_set.h"
 #include "elements/element_kind.h"
 #include "elements/geometry.h"
+#include "elements/picture.h"
 #include "support/bytes.h"
 #include "ui/document/document_change.h"
 
+class QKeyEvent;
 class QTreeWidget;
 
 namespace kelvo {
@@ -46,7 +48,12 @@ public:
     // none.
     int selectedElement() const { return selectedElement_; }
     // The same kind again leaves insert mode; another kind starts it with its default rectangle.
+    // Any change of insert mode lets go of an imported picture.
     void SetInsertKind(std::optional<ElementKind> kind);
+    // Picture insert mode for an imported image: the next press on the canvas places it.
+    void StartPictureInsert(MonoBitmap image);
+    // The image picture insert mode places; null when there is none.
+    const MonoBitmap* importedPicture() const { return importedPicture_ ? &*importedPicture_ : nullptr; }
     void SetSelectedElement(int index);
     const Rect& insertRect() const { return insertRect_; }
     void SetInsertRect(const Rect& rect);
@@ -69,8 +76,15 @@ public:
     // Pushes the change of screen `number` since `before` as one undo step.
     void PushScreenStep(std::uint16_t number, Bytes before, int selectionBefore, int selectionAfter,
                         const QString& text);
-    // Removes the selected element (one undo step); false when nothing is selected.
-    bool DeleteSelected();
+    // Removes the selected element (one undo step named `text`); false when nothing is selected.
+    bool DeleteSelected(const QString& text = QStringLiteral("删除部件"));
+
+    // The element clipboard: the selected element's record under our own type, its JSON form as
+    // text. Pasting adds the element to the current screen as the selected head (one undo step);
+    // what cannot be pasted here is said through the prompter.
+    bool CopySelected();
+    bool CutSelected();
+    bool PasteElement();
 
     // The screen commands, each one undo step; the messages and questions go to `prompter`.
     void SetPrompter(Prompter& prompter) { prompter_ = &prompter; }
@@ -95,6 +109,10 @@ private:
     // Shows the selected element's page, or the screen page filled with the current screen.
     void RefreshProperties();
     void OnScreenPageEdited();
+    // Arrows move the selected element (one undo step a press), Tab and Shift+Tab cycle the
+    // selection; false for keys it leaves to the widget that has the focus.
+    bool HandleEditKey(const QKeyEvent& key);
+    static bool ClipboardHasElement();
 
     CDorvaDoc& doc_;
     QTreeWidget* screenList_;
@@ -103,6 +121,7 @@ private:
     std::unique_ptr<CSelectTool> selectTool_;
     std::unique_ptr<CPlaceTool> placeTool_;
     std::optional<ElementKind> insertKind_;
+    std::optional<MonoBitmap> importedPicture_;
     Rect insertRect_;
     int selectedElement_ = -1;
     Bytes doubleByteFont_;

@@ -1,10 +1,10 @@
 // The view's screen commands: new, copy and delete screen, and the screen list's mouse rules.
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
 #include "project/project.h"
 #include "project/screen_commands.h"
-#include "support/gbk.h"
 #include "support/prompter.h"
 #include "ui/canvas/dorva_view.h"
 #include "ui/commands/record_scope.h"
@@ -34,8 +34,7 @@ void CDorvaView::NewScreen() {
         preset, [&project](int n) { return project.FindScreenPosition(static_cast<std::uint16_t>(n)) >= 0; },
         *prompter_, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    // The edit is a UTF-8 line; characters GBK cannot hold are left out rather than stored wrong.
-    const std::string description = Utf8ToGbk(dialog.description().toStdString()).value_or(std::string());
+    const std::string description = dialog.description();
     const std::uint16_t number = dialog.number();
     PushProjectStep(doc_, QStringLiteral("新建画面"), [&](CProject& p) { p.AddScreen(number, description); });
 }
@@ -69,6 +68,9 @@ void CDorvaView::DeleteScreen() {
 }
 
 bool CDorvaView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == screenList_ && event->type() == QEvent::KeyPress) {
+        return HandleEditKey(*static_cast<QKeyEvent*>(event));
+    }
     if (watched != screenList_->viewport()) return QWidget::eventFilter(watched, event);
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);

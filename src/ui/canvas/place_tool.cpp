@@ -15,7 +15,7 @@ void CPlaceTool::Press(Point point) {
     if (!screen || !kind) return;
     const CProject& project = view_.document().project();
     const Rect insert = view_.insertRect();
-    auto element = canvas_edit::CreateForInsert(*kind, project, {insert.left, insert.top});
+    auto element = canvas_edit::CreateForInsert(*kind, project, {insert.left, insert.top}, view_.importedPicture());
     if (!element) return;
     const int selectionBefore = view_.selectedElement();
     Bytes before = view_.CaptureScreen();

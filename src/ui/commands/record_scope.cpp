@@ -106,8 +106,27 @@ private:
     int index_;
 };
 
+// The alarm list's record: its address fields and texts.
+class AlarmListRecord : public RecordScope {
+public:
+    Bytes Capture(CProject& project) const override {
+        ArchiveWriter ar;
+        project.alarmList.Store(ar);
+        return ar.Take();
+    }
+    void Restore(CProject& project, const Bytes& image) const override {
+        ArchiveReader ar(image, ObjectFactory(project.protocol));
+        project.alarmList.Load(ar);
+    }
+    DocumentChange Change() const override { return {DocumentChange::Kind::Settings}; }
+    bool SameTarget(const RecordScope& other) const override {
+        return dynamic_cast<const AlarmListRecord*>(&other) != nullptr;
+    }
+};
+
 }  // namespace
 
+std::unique_ptr<RecordScope> AlarmListScope() { return std::make_unique<AlarmListRecord>(); }
 std::unique_ptr<RecordScope> WholeProjectScope(DocumentChange::Kind announce) {
     return std::make_unique<WholeProject>(announce);
 }

@@ -23,6 +23,8 @@ public:
 // The whole project file: settings, screens, elements and alarm list. `announce` names what the
 // step changes for the views: a settings step (the PLC choice) keeps the screen and selection.
 std::unique_ptr<RecordScope> WholeProjectScope(DocumentChange::Kind announce = DocumentChange::Kind::Project);
+// The alarm list (starting coil and texts).
+std::unique_ptr<RecordScope> AlarmListScope();
 // One screen with its elements, found by number.
 std::unique_ptr<RecordScope> ScreenScope(std::uint16_t screenNumber);
 // One element of a screen, by its position in the screen's list.

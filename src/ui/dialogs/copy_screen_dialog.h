@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <cstdint>
 
-class QSpinBox;
+class CNumEdit;
 
 namespace kelvo::ui {
 
@@ -12,11 +12,12 @@ class CCopyScreenDialog : public QDialog {
 public:
     explicit CCopyScreenDialog(int currentNumber, QWidget* parent = nullptr);
 
-    std::uint16_t number() const;
-    QSpinBox& numberBox() { return *number_; }
+    std::uint16_t number() const { return number_; }
+    CNumEdit& numberBox() { return *numberBox_; }
 
 private:
-    QSpinBox* number_;
+    std::uint16_t number_ = 1;
+    CNumEdit* numberBox_;
 };
 
 }  // namespace kelvo::ui

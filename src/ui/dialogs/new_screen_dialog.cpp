@@ -2,11 +2,13 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLineEdit>
-#include <QSpinBox>
 
+#include "project/main_view.h"
 #include "project/screen_commands.h"
 #include "support/prompter.h"
+#include "ui/dialogs/screen_number_field.h"
+#include "ui/widgets/num_edit.h"
+#include "ui/widgets/text_limit_edit.h"
 
 namespace kelvo::ui {
 
@@ -15,27 +17,23 @@ CNewScreenDialog::CNewScreenDialog(int presetNumber, std::function<bool(int)> ex
     : QDialog(parent),
       exists_(std::move(exists)),
       prompter_(prompter),
-      number_(new QSpinBox),
-      description_(new QLineEdit) {
+      numberBox_(new CNumEdit),
+      descriptionEdit_(new CTextLimitEdit) {
     setWindowTitle(QStringLiteral("新建画面"));
-    number_->setRange(1, 65535);
-    number_->setValue(presetNumber);
+    QWidget* number = ScreenNumberField(*numberBox_, number_, presetNumber);
+    descriptionEdit_->BindText(&description_, CMainView::kMaxDescriptionBytes);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("画面号:"), number_);
-    form->addRow(QStringLiteral("画面描述:"), description_);
+    form->addRow(QStringLiteral("画面号:"), number);
+    form->addRow(QStringLiteral("画面描述:"), descriptionEdit_);
     form->addRow(buttons);
 }
 
-std::uint16_t CNewScreenDialog::number() const { return static_cast<std::uint16_t>(number_->value()); }
-
-QString CNewScreenDialog::description() const { return description_->text(); }
-
 void CNewScreenDialog::accept() {
-    if (exists_(number_->value())) {
-        prompter_.Message(screen_commands::WithNumber(screen_commands::kScreenExists, number_->value()),
+    if (exists_(number_)) {
+        prompter_.Message(screen_commands::WithNumber(screen_commands::kScreenExists, number_),
                           screen_commands::kScreenExistsCaption, MessageIcon::Warning);
         return;
     }

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 
-class QLineEdit;
-class QSpinBox;
+#include <string>
+
+class CNumEdit;
+class CTextLimitEdit;
 
 namespace kelvo {
 class Prompter;
@@ -19,18 +21,21 @@ class CNewScreenDialog : public QDialog {
 public:
     CNewScreenDialog(int presetNumber, std::function<bool(int)> exists, Prompter& prompter, QWidget* parent = nullptr);
 
-    std::uint16_t number() const;
-    QString description() const;
-    QSpinBox& numberBox() { return *number_; }
-    QLineEdit& descriptionEdit() { return *description_; }
+    std::uint16_t number() const { return number_; }
+    // GBK, at most a screen description's length.
+    const std::string& description() const { return description_; }
+    CNumEdit& numberBox() { return *numberBox_; }
+    CTextLimitEdit& descriptionEdit() { return *descriptionEdit_; }
 
     void accept() override;
 
 private:
     std::function<bool(int)> exists_;
     Prompter& prompter_;
-    QSpinBox* number_;
-    QLineEdit* description_;
+    std::uint16_t number_ = 1;
+    std::string description_;
+    CNumEdit* numberBox_;
+    CTextLimitEdit* descriptionEdit_;
 };
 
 }  // namespace kelvo::ui

@@ -33,4 +33,10 @@ std::optional<std::string> ProjectFileDialogs::SaveProjectName() {
         QFileDialog::getSaveFileName(parent_, caption, QString(), QStringLiteral("Kelvo 画面数据文件 (*.wsw)")));
 }
 
+std::optional<std::string> ProjectFileDialogs::PictureName() {
+    // QImage reads PNG as well as the Windows bitmaps the panel's pictures come from.
+    return Chosen(QFileDialog::getOpenFileName(parent_, QString(), QString(),
+                                               QStringLiteral("bmp(*.bmp);;png(*.png);;") + kAllFilter));
+}
+
 }  // namespace kelvo::ui

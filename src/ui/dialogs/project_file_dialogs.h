@@ -5,7 +5,7 @@ class QWidget;
 
 namespace kelvo::ui {
 
-// The project file dialogs of the open and save-as commands.
+// The file dialogs of the open, save-as, import and insert-picture commands.
 class ProjectFileDialogs : public FileChooser {
 public:
     explicit ProjectFileDialogs(QWidget* parent) : parent_(parent) {}
@@ -13,6 +13,7 @@ public:
     std::optional<std::string> OpenProjectName() override;
     std::optional<std::string> OldProjectName() override;
     std::optional<std::string> SaveProjectName() override;
+    std::optional<std::string> PictureName() override;
 
 private:
     QWidget* parent_;

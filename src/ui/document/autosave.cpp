@@ -41,11 +41,12 @@ bool CAutosave::WriteNow() {
     project.formatVersion = version;
     try {
         WriteRecoveryFile(file_, record);
-        return true;
     } catch (const std::exception& e) {
         qWarning("autosave: %s", e.what());
         return false;
     }
+    emit written();
+    return true;
 }
 
 }  // namespace kelvo::ui

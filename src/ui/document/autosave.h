@@ -24,6 +24,10 @@ public:
     // Writes the recovery file at once; false (and a warning on the console) when it fails.
     bool WriteNow();
 
+signals:
+    // The recovery file now holds the project.
+    void written();
+
 private:
     void OnStackChanged();
 

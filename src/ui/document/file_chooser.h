@@ -4,7 +4,7 @@
 
 namespace kelvo::ui {
 
-// Asks the user for a project file name; the editor uses file dialogs, tests answer directly.
+// Asks the user for a file name (projects, bitmaps); the editor uses file dialogs, tests answer directly.
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
@@ -12,6 +12,8 @@ public:
     virtual std::optional<std::string> SaveProjectName() = 0;
     // An old project (".olp") to import; none where the chooser offers no such dialog.
     virtual std::optional<std::string> OldProjectName() { return std::nullopt; }
+    // A bitmap to insert as a picture; none where the chooser offers no such dialog.
+    virtual std::optional<std::string> PictureName() { return std::nullopt; }
 };
 
 }  // namespace kelvo::ui

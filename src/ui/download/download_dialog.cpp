@@ -35,6 +35,10 @@ CDownloadDialog::CDownloadDialog(Bytes image, std::string portPath, Prompter& pr
     bar_->setRange(0, 10000);
     bar_->setValue(0);
     bar_->setTextVisible(false);
+    // Wide enough for the longest progress text, so the count is never cut off.
+    const QString widest =
+        Q(DownloadProgressText(static_cast<std::uint32_t>(kMaxLoadLength), static_cast<std::uint32_t>(kMaxLoadLength)));
+    status_->setMinimumWidth(status_->fontMetrics().horizontalAdvance(widest));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(status_);
     layout->addWidget(bar_);

@@ -2,7 +2,11 @@
 
 #include "project/main_view.h"
 #include "ui/canvas/dorva_view.h"
+#include "ui/pages/bar_tide_page.h"
+#include "ui/pages/dynamic_page.h"
+#include "ui/pages/function_key_page.h"
 #include "ui/pages/light_page.h"
+#include "ui/pages/picture_page.h"
 #include "ui/pages/property_area.h"
 #include "ui/pages/register_page.h"
 #include "ui/pages/text_page.h"
@@ -24,6 +28,11 @@ std::span<const ElementPageEntry> ElementPageTable() {
         Entry<CTextPage>(ElementKind::Text),
         Entry<CRegisterPage>(ElementKind::Register),
         Entry<CLightPage>(ElementKind::Light),
+        Entry<CDynamicPage>(ElementKind::Dynamic),
+        Entry<CFunctionKeyPage>(ElementKind::Function),
+        Entry<CBarTidePage>(ElementKind::Bar),
+        Entry<CBarTidePage>(ElementKind::Trend),
+        Entry<CPicturePage>(ElementKind::Picture),
     };
     return table;
 }

@@ -1,12 +1,16 @@
 #include "ui/pages/property_area.h"
 
+#include <QLabel>
+
 #include "elements/base.h"
 #include "ui/pages/screen_page.h"
 
 namespace kelvo::ui {
 
 CPropertyArea::CPropertyArea(QWidget* parent)
-    : QStackedWidget(parent), screenPage_(new CScreenPage(this)), placeholder_(new QWidget(this)) {
+    : QStackedWidget(parent), screenPage_(new CScreenPage(this)), placeholder_(new QLabel(this)) {
+    placeholder_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeholder_->setMargin(8);
     addWidget(screenPage_);
     addWidget(placeholder_);
     setMinimumWidth(220);
@@ -24,6 +28,8 @@ void CPropertyArea::ShowFor(CBase* element) {
     }
     const auto found = pages_.find(element->Kind());
     if (found == pages_.end()) {
+        const std::string_view caption = ElementKindCaption(element->Kind());
+        placeholder_->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
         setCurrentWidget(placeholder_);
         return;
     }

@@ -12,6 +12,8 @@
 
 #include "elements/element_kind.h"
 
+class QLabel;
+
 namespace kelvo {
 class CBase;
 }
@@ -39,7 +41,7 @@ private:
         FillFn fill;
     };
     CScreenPage* screenPage_;
-    QWidget* placeholder_;
+    QLabel* placeholder_;  // the kind's name, for kinds without a page yet
     std::map<ElementKind, ElementPage> pages_;
 };
 

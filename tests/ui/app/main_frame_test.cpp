@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(h.frame->action(CommandId::Redo)->shortcuts(),
                  (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
         QCOMPARE(h.frame->action(CommandId::NewScreen)->statusTip(), QStringLiteral("创建新画面"));
-        QCOMPARE(h.frame->actions(CommandId::DeleteElement).back()->text(), QStringLiteral("剪切(&T)"));
+        QCOMPARE(h.frame->action(CommandId::Cut)->text(), QStringLiteral("剪切(&T)"));
 
         QCOMPARE(h.frame->statusBar()->currentMessage(), QStringLiteral("就绪"));
         QCOMPARE(h.frame->protocolPane().text(), QStringLiteral("无协议"));
@@ -106,7 +106,7 @@ private slots:
             {CommandId::NewScreen, 0, 1, 1, 1},     {CommandId::CopyScreen, 0, 1, 1, 1},
             {CommandId::DeleteScreen, 0, 1, 1, 1},  {CommandId::PanelSettings, 0, 1, 1, 1},
             {CommandId::DeleteElement, 0, 0, 1, 1}, {CommandId::AlarmList, 0, 1, 1, 0},
-            {CommandId::InsertText, 0, 1, 1, 1},    {CommandId::Copy, 0, 0, 0, 0},
+            {CommandId::InsertText, 0, 1, 1, 1},    {CommandId::Copy, 0, 0, 1, 1},
             {CommandId::Paste, 0, 0, 0, 0},         {CommandId::ScreenProperties, 0, 0, 0, 0},
             {CommandId::About, 1, 1, 1, 1},         {CommandId::ComPort, 1, 1, 1, 1},
         };

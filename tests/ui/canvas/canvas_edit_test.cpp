@@ -2,6 +2,7 @@
 // every change one undo step that restores the project's bytes.
 #include <QAction>
 #include <QDir>
+#include <QImage>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -147,6 +148,47 @@ private slots:
         QCOMPARE(h.project().CurrentScreen()->elements.size(), std::size_t{1});
     }
 
+    void arrowKeysMoveTheSelectionAndTabCyclesIt() {
+        FrameHarness h;
+        NewProject(h);
+        AddLight(h, 2, 8);
+        AddLight(h, 60, 8);
+        const Bytes start = h.ProjectBytes();
+        const auto list = [&]() -> auto& { return h.project().CurrentScreen()->elements; };
+        QWidget& keys = h.frame->view().screenList();  // a press on the canvas gives it the focus
+        QTest::keyClick(&keys, Qt::Key_Right);
+        QCOMPARE(list().front()->x, 2);  // nothing selected: the list's own key
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {10, 20});
+        QCOMPARE(h.doc().undoStack().count(), 0);
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int x, y, steps;
+        } presses[] = {
+            {Qt::Key_Right, {}, 6, 8, 1},
+            {Qt::Key_Down, {}, 6, 12, 2},
+            {Qt::Key_Up, Qt::ShiftModifier, 6, 11, 3},
+            {Qt::Key_Left, {}, 2, 11, 4},
+            {Qt::Key_Left, {}, 0, 11, 5},
+            {Qt::Key_Left, {}, 0, 11, 5},  // at the edge: no step
+        };
+        for (const auto& p : presses) {
+            QTest::keyClick(&keys, p.key, p.modifiers);
+            QCOMPARE(list().front()->x, p.x);
+            QCOMPARE(list().front()->y, p.y);
+            QCOMPARE(list().front()->rect.left, DotsToPixels(p.x));
+            QCOMPARE(h.doc().undoStack().count(), p.steps);
+        }
+        QTest::keyClick(&keys, Qt::Key_Tab);
+        QCOMPARE(list().front()->x, 60);
+        QCOMPARE(h.frame->view().selectedElement(), 0);
+        QTest::keyClick(&keys, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(list().front()->x, 0);
+        QCOMPARE(h.doc().undoStack().count(), 7);
+        while (h.doc().undoStack().canUndo()) h.frame->action(CommandId::Undo)->trigger();
+        QCOMPARE(h.ProjectBytes(), start);
+    }
+
     void protocolChangePullsElementsInside() {
         FrameHarness h;
         NewProject(h);
@@ -169,17 +211,30 @@ private slots:
             CommandId command;
             QPoint at;
         } inserts[] = {
-            {CommandId::InsertText, {0, 0}},          {CommandId::InsertRegister, {120, 0}},
+            {CommandId::InsertText, {1, 1}},          {CommandId::InsertRegister, {120, 0}},
             {CommandId::InsertDynamic, {230, 0}},     {CommandId::InsertLight, {0, 45}},
             {CommandId::InsertFunctionKey, {45, 45}}, {CommandId::InsertBar, {90, 36}},
             {CommandId::InsertTrend, {135, 36}},      {CommandId::InsertPicture, {370, 90}},
         };
+        // The picture: a light frame with a dark diagonal, 24 x 16 pixels.
+        QImage bitmap(24, 16, QImage::Format_RGB888);
+        bitmap.fill(Qt::black);
+        for (int x = 0; x < 24; ++x) {
+            bitmap.setPixel(x, 0, qRgb(255, 255, 255));
+            bitmap.setPixel(x, 15, qRgb(255, 255, 255));
+            bitmap.setPixel(x, x * 15 / 23, qRgb(255, 255, 255));
+        }
+        const std::string picture = h.Path("picture.bmp");
+        QVERIFY(bitmap.save(QString::fromStdString(picture)));
+        h.files.pictures.push_back(picture);
         for (const auto& insert : inserts) {
             h.frame->action(insert.command)->trigger();
             QTest::mouseMove(&Canvas(h), insert.at);
             QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, insert.at);
         }
         QCOMPARE(h.project().CurrentScreen()->elements.size(), std::size_t{8});
+        // The text went where it was placed (QTest takes the point (0, 0) for the widget's centre).
+        QCOMPARE(h.project().CurrentScreen()->elements.back()->rect.left, 0);
         QCOMPARE(h.doc().undoStack().count(), 8);
         QDir().mkpath(KELVO_BINARY_DIR "/pictures");
         const QString path = KELVO_BINARY_DIR "/pictures/main_window_every_kind.png";

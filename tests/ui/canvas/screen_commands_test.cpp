@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -67,12 +66,12 @@ private slots:
         h.frame->view().ShowScreen(0);
         const Bytes start = h.ProjectBytes();
         AnswerDialog<ui::CNewScreenDialog>([&h](ui::CNewScreenDialog& d) {
-            QCOMPARE(d.numberBox().value(), 2);  // the current screen's number + 1
-            d.numberBox().setValue(3);
+            QCOMPARE(d.numberBox().GetValue(), 2);  // the current screen's number + 1
+            d.numberBox().SetValue(3);
             d.accept();
             QVERIFY(d.isVisible());
             QCOMPARE(h.prompter.Texts().back(), std::string("3号画面已存在"));
-            d.numberBox().setValue(2);
+            d.numberBox().SetValue(2);
             d.descriptionEdit().setText(QStringLiteral("二"));
             d.accept();
         });
@@ -90,7 +89,7 @@ private slots:
         OpenOneThreeFive(h);
         const Bytes start = h.ProjectBytes();
         AnswerDialog<ui::CCopyScreenDialog>([](ui::CCopyScreenDialog& d) {
-            d.numberBox().setValue(5);
+            d.numberBox().SetValue(5);
             d.accept();
         });
         h.frame->action(CommandId::CopyScreen)->trigger();
@@ -104,7 +103,7 @@ private slots:
         OpenOneThreeFive(h);
         const Bytes start = h.ProjectBytes();
         AnswerDialog<ui::CCopyScreenDialog>([](ui::CCopyScreenDialog& d) {
-            d.numberBox().setValue(2);
+            d.numberBox().SetValue(2);
             d.accept();
         });
         h.frame->action(CommandId::CopyScreen)->trigger();
@@ -127,7 +126,7 @@ private slots:
         const Bytes start = h.ProjectBytes();
         const auto copyToThree = [&h] {
             AnswerDialog<ui::CCopyScreenDialog>([](ui::CCopyScreenDialog& d) {
-                d.numberBox().setValue(3);
+                d.numberBox().SetValue(3);
                 d.accept();
             });
             h.frame->action(CommandId::CopyScreen)->trigger();

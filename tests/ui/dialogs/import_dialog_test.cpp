@@ -114,6 +114,7 @@ private slots:
             h.frame->ImportOld();
             QCOMPARE(driver.shown, answer == Answer::Yes);
             QCOMPARE(h.prompter.prompts().front().question, true);
+            QVERIFY(h.prompter.prompts().front().defaultAnswer == Answer::No);  // Enter keeps the file
             const Bytes now = ReadFileBytes(h.Path("old.wsw"));
             QCOMPARE(now == Bytes({'k', 'e', 'e', 'p', ' ', 'm', 'e'}), answer != Answer::Yes);
             QCOMPARE(h.doc().path(), answer == Answer::Yes ? h.Path("old.wsw") : std::string());

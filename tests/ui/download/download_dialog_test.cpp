@@ -132,6 +132,44 @@ private slots:
         QVERIFY(!panel.LastImage().has_value());
     }
 
+    // The close box mid-way stops the download as Cancel does, without a question or a result
+    // box, and no frame follows.
+    void closingMidwayStopsWithoutQuestion() {
+        PanelOptions paced;
+        paced.pace = true;
+        ui::CVirtualPanelLink panel(paced);
+        RecordingPrompter prompter;
+        ui::CDownloadDialog dialog(Pattern(2000), panel.portPath(), prompter);
+        int framesAtStop = -1;
+        WhenReady(
+            dialog, [&] { return dialog.progressBar().value() > 0; },
+            [&] {
+                dialog.reject();
+                framesAtStop = panel.framesReceived();
+            });
+        QCOMPARE(dialog.Run(), kResultCancelled);
+        QVERIFY(framesAtStop > 0);
+        QVERIFY(prompter.prompts().empty());
+        std::this_thread::sleep_for(300ms);
+        QCOMPARE(panel.framesReceived(), framesAtStop);
+        QVERIFY(!panel.LastImage().has_value());
+    }
+
+    // Cancel before anything was counted, and after everything was, closes without asking.
+    void cancelWithNothingInFlightAsksNothing() {
+        ui::CVirtualPanelLink panel;
+        RecordingPrompter prompter;
+        ui::CDownloadDialog before(Pattern(64), panel.portPath(), prompter, nullptr, QuickTimings());
+        QVERIFY(before.RequestCancel());
+
+        ui::CDownloadDialog after(Pattern(64), panel.portPath(), prompter, nullptr, QuickTimings());
+        QCOMPARE(after.Run(), kResultOk);
+        const auto boxes = prompter.prompts().size();  // the completion message
+        QVERIFY(after.RequestCancel());
+        QCOMPARE(prompter.prompts().size(), boxes);
+        QCOMPARE(boxes, std::size_t{1});
+    }
+
     void anEmptyImageEndsAtOnce() {
         RecordingPrompter prompter;
         ui::CDownloadDialog dialog(Bytes{}, "/dev/kelvo-no-such-port", prompter);

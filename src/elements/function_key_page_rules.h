@@ -1,0 +1,57 @@
+#pragma once
+#include <span>
+#include <string>
+
+#include "elements/page_rules.h"
+#include "protocols/protocol_context.h"
+
+namespace kelvo {
+
+class CFunction;
+
+// The rules the function key's property page and its sub-pages apply to the element's data.
+
+// Every number box of the page but X and Y, with its range and number base.
+struct FunctionKeyPageRanges {
+    NumberBoxRange station, address, subAddress, jumpScreen, setValue;
+    bool stationHex = false;
+    bool addressHex = false;
+    bool addressOctal = false;
+    bool setValueHex = false;  // format "HEX"
+    bool setValueSigned = false;
+};
+
+// Which controls are shown and enabled for the element's current data.
+struct FunctionKeyPageControls {
+    bool setCoilEnabled = true;   // the "设定线圈" action; not under protocol 1
+    bool timeDateEnabled = true;  // the "时间/日期" jump; not under protocol 1
+    bool jumpScreenEnabled = false;
+    // An invisible key shows neither hand nor inverse nor double size.
+    bool handEnabled = true;
+    bool inverseEnabled = true;
+    bool doubleSizeEnabled = true;
+    bool showJumpPage = false;
+    bool showAddressPage = false;  // set coil and set register
+    bool showCoilOperations = false;
+    bool showSetValue = false;  // "参数:", its box and the format combo
+    bool showSubAddress = false;
+    bool showSubType = false;  // protocol 31
+};
+
+// The area names `area` indexes: the writable bit areas for set coil, the word areas otherwise.
+std::span<const std::string> FunctionKeyAreaNames(const ProtocolContext& ctx, const CFunction& element);
+// Protocol 31: the variables of the element's module for its action.
+std::span<const std::string> FunctionKeySubTypeNames(const ProtocolContext& ctx, const CFunction& element);
+
+FunctionKeyPageRanges FunctionKeyRanges(const ProtocolContext& ctx, const CFunction& element);
+FunctionKeyPageControls FunctionKeyControls(const ProtocolContext& ctx, const CFunction& element);
+
+// What filling the page does to the data: protocol 1's restrictions, the number format's flags,
+// the protocol-31 variable and the bound values brought into their boxes' ranges.
+void FillFunctionKeyData(CFunction& element, const ProtocolContext& ctx);
+
+// After the page has written its control values into `element`: applies the page's rules,
+// comparing with `before`, the element as it was before those values were taken over.
+PageUpdate ApplyFunctionKeyPageChange(CFunction& element, const CFunction& before, const ProtocolContext& ctx);
+
+}  // namespace kelvo

@@ -1,0 +1,226 @@
+// Drawing a screen of a download image: each kind's record read back into dots.
+#include "image/screen_render.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "elements/geometry.h"
+#include "elements/register.h"
+#include "elements/text_drawing.h"
+#include "image/image_format.h"
+#include "image/image_record_rules.h"
+
+namespace kelvo {
+namespace {
+
+namespace fmt = image_format;
+
+constexpr int kGlyphHeight = 16;
+constexpr std::uint8_t kInverseBit = 0x01;
+constexpr std::uint8_t kDoubleBit = 0x02;
+constexpr std::uint8_t kSignedBit = 0x10;
+constexpr std::uint8_t kInvisibleKeyBit = 0x04;
+// Register: characters reserved and decimals.
+constexpr std::size_t kRegisterWidthAt = 9;
+constexpr std::size_t kRegisterDecimalsAt = 10;
+// Bar and trend graph: extent in dots.
+constexpr std::size_t kGraphWidthAt = 9;
+constexpr std::size_t kGraphHeightAt = 10;
+// Dynamic text: the longest text's length.
+constexpr std::size_t kDynamicMaxLengthAt = 11;
+
+// Bounded reads from the image: every access names what it wanted when it falls outside.
+class ImageReader {
+public:
+    ImageReader(std::span<const std::uint8_t> bytes, const DecodedImage& decoded) : b_(bytes), d_(decoded) {}
+
+    std::span<const std::uint8_t> Bytes(std::size_t offset, std::size_t size, const char* what) const {
+        if (offset > b_.size() || size > b_.size() - offset) {
+            throw ImageInconsistency(std::string(what) + " at " + std::to_string(offset) + " (" + std::to_string(size) +
+                                     " bytes) lies outside the image of " + std::to_string(b_.size()) + " bytes");
+        }
+        return b_.subspan(offset, size);
+    }
+    std::uint8_t U8(std::size_t offset, const char* what) const { return Bytes(offset, 1, what)[0]; }
+    std::uint16_t U16(std::size_t offset, const char* what) const {
+        const auto two = Bytes(offset, 2, what);
+        return static_cast<std::uint16_t>(two[0] << 8 | two[1]);
+    }
+
+    // A 16 x 16 glyph by its slot in the glyph area (lamps, keys, double-byte characters).
+    ColumnGlyph Slot(std::size_t slot) const {
+        const std::size_t area = d_.header.glyphAreaOffset;
+        const std::size_t end = d_.header.oneByteGlyphOffset;
+        if (end < area || slot >= (end - area) / fmt::kGlyph16Size) {
+            throw ImageInconsistency("glyph slot " + std::to_string(slot) + " lies outside the glyph area");
+        }
+        return {Bytes(area + slot * fmt::kGlyph16Size, fmt::kGlyph16Size, "a 16 x 16 glyph"), 16};
+    }
+    // An 8 x 16 glyph by its index in the one-byte glyphs.
+    ColumnGlyph OneByte(std::size_t index) const {
+        if (index >= d_.layout.oneByteGlyphCount) {
+            throw ImageInconsistency("one-byte glyph " + std::to_string(index) + " lies outside the one-byte glyphs");
+        }
+        return {Bytes(d_.layout.oneByteGlyphs.offset + index * fmt::kGlyph8Size, fmt::kGlyph8Size, "an 8 x 16 glyph"),
+                8};
+    }
+
+private:
+    std::span<const std::uint8_t> b_;
+    const DecodedImage& d_;
+};
+
+struct RecordStart {
+    Point at;
+    std::uint8_t flags = 0;
+    int Scale() const { return (flags & kDoubleBit) != 0 ? 2 : 1; }
+    bool Inverse() const { return (flags & kInverseBit) != 0; }
+};
+
+RecordStart StartOf(const ImageReader& in, std::size_t record) {
+    return {{in.U8(record, "a record"), in.U8(record + 1, "a record")}, in.U8(record + 2, "a record")};
+}
+
+// An encoded text from its glyph references, over a ground of `widthDots`.
+void DrawEncodedText(Painter& painter, const ImageReader& in, std::span<const std::uint8_t> text, const RecordStart& s,
+                     int widthDots) {
+    const int scale = s.Scale();
+    const Color dot = s.Inverse() ? kDotOff : kDotOn;
+    const Color ground = s.Inverse() ? kDotOn : kDotOff;
+    const Rect box{s.at.x, s.at.y, s.at.x + widthDots, s.at.y + kGlyphHeight * scale};
+    painter.FillRect(box, ground);
+    ClipPainter clip(painter, box);
+    int left = s.at.x;
+    for (std::size_t i = 0; i < text.size() && left < box.right;) {
+        if (text[i] < 0x80) {
+            clip.Glyph({left, s.at.y}, in.OneByte(text[i]), scale, dot, ground);
+            left += 8 * scale;
+            i += 1;
+            continue;
+        }
+        if (i + 1 >= text.size()) break;  // a lone first byte of a reference draws nothing
+        const std::size_t reference = static_cast<std::size_t>(text[i] << 8 | text[i + 1]);
+        clip.Glyph({left, s.at.y}, in.Slot(reference - fmt::kDoubleByteReference), scale, dot, ground);
+        left += 16 * scale;
+        i += 2;
+    }
+}
+
+void DrawText(Painter& painter, const ImageReader& in, const DecodedElement& e) {
+    const RecordStart s = StartOf(in, e.offset);
+    const std::size_t length = in.U8(e.offset + kTextRecordLengthAt, "a text's length");
+    const auto text = in.Bytes(e.offset + kTextRecordTextAt, length, "a text");
+    DrawEncodedText(painter, in, text, s, static_cast<int>(length) * 8 * s.Scale());
+}
+
+// The digits count that a record's reserved width and decimals stand for.
+int RegisterDigits(int width, int decimals, bool signedValue) {
+    const int chars = width - (signedValue ? 1 : 0);
+    if (decimals == 0) return chars;
+    return decimals < chars - 1 ? chars - 1 : chars - 2;
+}
+
+void DrawRegister(Painter& painter, const ImageReader& in, const DecodedElement& e, const DrawContext& fonts) {
+    const RecordStart s = StartOf(in, e.offset);
+    const int width = in.U8(e.offset + kRegisterWidthAt, "a register's width");
+    const int decimals = in.U8(e.offset + kRegisterDecimalsAt, "a register's decimals");
+    const bool signedValue = (s.flags & kSignedBit) != 0;
+    const std::string sample = RegisterSampleText(RegisterDigits(width, decimals, signedValue), decimals, signedValue);
+    DrawPanelText(painter, fonts, s.at, sample, s.Scale() == 2, s.Inverse(), width * 8 * s.Scale());
+}
+
+// A lamp in its lit shape, light on a dark ground (swapped when inverse), as the canvas shows it.
+void DrawLight(Painter& painter, const ImageReader& in, const DecodedElement& e) {
+    const RecordStart s = StartOf(in, e.offset);
+    const std::uint8_t first = in.U8(e.offset + kLightGlyphsAt, "a lamp glyph");
+    const bool inverse = (first & 1) != 0;
+    const std::size_t lit = (first & ~1u) + 1u;
+    ClipPainter clip(painter, {s.at.x, s.at.y, s.at.x + 16 * s.Scale(), s.at.y + 16 * s.Scale()});
+    clip.Glyph(s.at, in.Slot(lit), s.Scale(), inverse ? kDotOn : kDotOff, inverse ? kDotOff : kDotOn);
+}
+
+// An invisible key is a touch area only: the panel shows nothing for it.
+void DrawKey(Painter& painter, const ImageReader& in, const DecodedElement& e) {
+    const RecordStart s = StartOf(in, e.offset);
+    if ((s.flags & kInvisibleKeyBit) != 0) return;
+    const std::size_t count = in.U8(e.offset + kKeyGlyphCountAt, "a key's glyph count") / 2u;
+    const auto slots = in.Bytes(e.offset + kKeyGlyphsAt, count, "a key's glyphs");
+    const int scale = s.Scale();
+    const Color dot = s.Inverse() ? kDotOff : kDotOn;
+    const Color ground = s.Inverse() ? kDotOn : kDotOff;
+    Point at = s.at;
+    for (const std::uint8_t slot : slots) {
+        painter.Glyph(at, in.Slot(slot), scale, dot, ground);
+        at.x += 16 * scale;
+    }
+}
+
+void DrawPicture(Painter& painter, const ImageReader& in, const DecodedElement& e) {
+    const RecordStart s = StartOf(in, e.offset);
+    const int width = in.U8(e.offset + kPictureWidthAt, "a picture's width");
+    const int height = in.U8(e.offset + kPictureHeightAt, "a picture's height");
+    if (width == 0 || height == 0) return;
+    const std::size_t data = in.U16(e.offset + kPictureDataAt, "a picture's data offset");
+    const auto columns = in.Bytes(data, PictureDataSize(width, height), "a picture's data");
+    ClipPainter clip(painter, {s.at.x, s.at.y, s.at.x + width, s.at.y + height});
+    clip.Glyph(s.at, {columns, width}, 1, kDotOn, kDotOff);
+}
+
+void DrawGraph(Painter& painter, const ImageReader& in, const DecodedElement& e) {
+    const RecordStart s = StartOf(in, e.offset);
+    const int width = in.U8(e.offset + kGraphWidthAt, "a graph's width");
+    const int height = in.U8(e.offset + kGraphHeightAt, "a graph's height");
+    const Rect box{s.at.x, s.at.y, s.at.x + width, s.at.y + height};
+    painter.FillRect(box, kDotOff);
+    DrawBox(painter, box, kDotOn, PenStyle::Solid);
+}
+
+// A dynamic text in its first state, over the ground its longest text needs.
+void DrawDynamic(Painter& painter, const ImageReader& in, const DecodedElement& e) {
+    const RecordStart s = StartOf(in, e.offset);
+    const int longest = in.U8(e.offset + kDynamicMaxLengthAt, "a dynamic text's length");
+    const int states = in.U8(e.offset + kDynamicStateCountAt, "a dynamic text's state count");
+    std::span<const std::uint8_t> text;
+    if (states > 0) {
+        const std::size_t entry = in.U16(e.offset + kDynamicFirstStateAt + 2, "a dynamic text's entry offset");
+        const std::size_t length = in.U8(entry + 1, "a dynamic text's entry");
+        text = in.Bytes(entry + kDynamicEntryPrefix, length, "a dynamic text's entry");
+    }
+    DrawEncodedText(painter, in, text, s, longest * 8 * s.Scale());
+}
+
+}  // namespace
+
+CScreenRender::CScreenRender(std::span<const std::uint8_t> image)
+    : image_(image.begin(), image.end()), decoded_(DecodeImage(image_)) {}
+
+int CScreenRender::WidthDots() const { return CanvasSize::ForProtocol(decoded_.header.protocol).WidthDots(); }
+
+int CScreenRender::HeightDots() const { return CanvasSize::ForProtocol(decoded_.header.protocol).HeightDots(); }
+
+void CScreenRender::Draw(std::size_t index, Painter& target, const DrawContext& fonts) const {
+    const DecodedScreen& screen = decoded_.screens.at(index);
+    const ImageReader in(image_, decoded_);
+    ClipPainter painter(target, {0, 0, WidthDots(), HeightDots()});
+    painter.FillRect({0, 0, WidthDots(), HeightDots()}, kDotOff);
+    for (const DecodedElement& e : screen.elements) {
+        switch (e.kind) {
+            case ElementKind::Text: DrawText(painter, in, e); break;
+            case ElementKind::Register: DrawRegister(painter, in, e, fonts); break;
+            case ElementKind::Light: DrawLight(painter, in, e); break;
+            case ElementKind::Function: DrawKey(painter, in, e); break;
+            case ElementKind::Picture: DrawPicture(painter, in, e); break;
+            case ElementKind::Bar:
+            case ElementKind::Trend: DrawGraph(painter, in, e); break;
+            case ElementKind::Dynamic: DrawDynamic(painter, in, e); break;
+        }
+    }
+}
+
+DotMatrix CScreenRender::Render(std::size_t index, const DrawContext& fonts) const {
+    DotMatrix dots(WidthDots(), HeightDots());
+    Draw(index, dots, fonts);
+    return dots;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,110 @@
+#include "project/element_clip.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "elements/element_registry.h"
+#include "project/main_view.h"
+#include "support/archive.h"
+#include "support/format_error.h"
+
+namespace kelvo::element_clip {
+namespace {
+
+constexpr std::string_view kMagic = "KLVE";
+constexpr std::uint8_t kClipVersion = 1;
+constexpr std::size_t kHeaderSize = kMagic.size() + 2;
+// One grid step of the canvas in dots.
+constexpr int kPasteStepDots = 4;
+
+// "无法粘贴部件" (the element cannot be pasted), then why.
+std::string CannotPaste(std::string_view why) { return std::string("无法粘贴部件: ") + std::string(why); }
+
+std::unique_ptr<CBase> ReadRecord(std::span<const std::uint8_t> record, int protocol) {
+    ArchiveReader ar(record, [protocol](std::string_view className) -> std::unique_ptr<CObject> {
+        return CreateElement(className, protocol);
+    });
+    auto element = ar.ObjectOf<CBase>("element");
+    if (!ar.AtEnd()) throw FormatError(std::to_string(ar.remaining()) + " bytes follow the element's record");
+    return element;
+}
+
+Bytes RecordOf(const CBase& element) {
+    ArchiveWriter ar;
+    ar.Object(element);
+    return ar.Take();
+}
+
+bool SameRecordOnScreen(const Bytes& record, const CMainView& screen) {
+    return std::any_of(screen.elements.begin(), screen.elements.end(),
+                       [&](const auto& other) { return RecordOf(*other) == record; });
+}
+
+void MoveTo(CBase& element, int xDots, int yDots, CanvasSize canvas) {
+    element.x = xDots;
+    element.y = yDots;
+    element.Place(DotsToPixels(xDots), DotsToPixels(yDots));
+    if (!element.IsInsideCanvas(canvas)) element.Clamp(canvas);
+}
+
+}  // namespace
+
+Bytes WriteClip(const CBase& element, int protocol) {
+    ArchiveWriter ar;
+    ar.Raw(std::span(reinterpret_cast<const std::uint8_t*>(kMagic.data()), kMagic.size()));
+    ar.U8(kClipVersion);
+    ar.U8(static_cast<std::uint8_t>(protocol));
+    ar.Object(element);
+    return ar.Take();
+}
+
+ClipRead ReadClip(std::span<const std::uint8_t> data, int protocol) {
+    ClipRead read;
+    if (data.size() > kClipLimit.maxBytes) {
+        read.error = CannotPaste("the clipboard holds more than " + std::to_string(kClipLimit.maxBytes) + " bytes");
+        return read;
+    }
+    if (data.size() < kHeaderSize || !std::equal(kMagic.begin(), kMagic.end(), data.begin()) ||
+        data[kMagic.size()] != kClipVersion) {
+        read.error = CannotPaste("the clipboard does not hold an element of this editor");
+        return read;
+    }
+    read.sourceProtocol = data[kMagic.size() + 1];
+    try {
+        read.element = ReadRecord(data.subspan(kHeaderSize), protocol);
+    } catch (const FormatError& e) {
+        read.error = CannotPaste(e.what());
+    } catch (const std::logic_error& e) {
+        read.error = CannotPaste(e.what());
+    }
+    // The panel of the project pasted into may be narrower than the one the element was made on.
+    if (read.element) {
+        const CanvasSize canvas = CanvasSize::ForProtocol(protocol);
+        const Rect& r = read.element->rect;
+        if (r.right - r.left > canvas.width || r.bottom - r.top > canvas.height) {
+            read.error =
+                CannotPaste("the element of " + std::to_string(PixelsToDots(r.right - r.left)) + " x " +
+                            std::to_string(PixelsToDots(r.bottom - r.top)) + " dots is larger than the panel's " +
+                            std::to_string(canvas.WidthDots()) + " x " + std::to_string(canvas.HeightDots()));
+            read.element.reset();
+        }
+    }
+    if (!read.element && read.sourceProtocol != protocol) {
+        read.error += " (copied from a project of protocol " + std::to_string(read.sourceProtocol) + ")";
+    }
+    return read;
+}
+
+void PlaceForPaste(CBase& element, const CMainView& screen, CanvasSize canvas) {
+    MoveTo(element, element.x, element.y, canvas);
+    // Each earlier paste of the same element took one step; the next goes one further. A step that
+    // the canvas edge stops ends the walk.
+    for (std::size_t i = 0; i < screen.elements.size() && SameRecordOnScreen(RecordOf(element), screen); ++i) {
+        const int x = element.x;
+        const int y = element.y;
+        MoveTo(element, x + kPasteStepDots, y + kPasteStepDots, canvas);
+        if (element.x == x && element.y == y) break;
+    }
+}
+
+}  // namespace kelvo::element_clip

@@ -1,0 +1,66 @@
+// The view's element clipboard: copy, cut and paste of the selected element.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "cli/project_json.h"
+#include "project/element_clip.h"
+#include "project/project.h"
+#include "support/prompter.h"
+#include "ui/canvas/dorva_view.h"
+#include "ui/document/dorva_doc.h"
+
+namespace kelvo::ui {
+namespace {
+
+constexpr std::string_view kPasteCaption = "粘贴";
+
+QString MimeType() { return QString::fromLatin1(element_clip::kMimeType.data(), element_clip::kMimeType.size()); }
+
+}  // namespace
+
+bool CDorvaView::ClipboardHasElement() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasFormat(MimeType());
+}
+
+bool CDorvaView::CopySelected() {
+    const CMainView* screen = CurrentScreen();
+    if (!screen || selectedElement_ < 0 || screen->elements.empty()) return false;
+    const CBase& element = *screen->elements.front();
+    const Bytes clip = element_clip::WriteClip(element, doc_.project().protocol);
+    auto* data = new QMimeData;
+    data->setData(MimeType(),
+                  QByteArray(reinterpret_cast<const char*>(clip.data()), static_cast<qsizetype>(clip.size())));
+    // The JSON form visits the fields through non-const access; a copy keeps the project untouched.
+    data->setText(QString::fromStdString(ElementToJson(*element.Clone()).dump(2)));
+    QGuiApplication::clipboard()->setMimeData(data);
+    return true;
+}
+
+bool CDorvaView::CutSelected() { return CopySelected() && DeleteSelected(QStringLiteral("剪切")); }
+
+bool CDorvaView::PasteElement() {
+    CMainView* screen = CurrentScreen();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!screen || !data || !data->hasFormat(MimeType())) return false;
+    const QByteArray bytes = data->data(MimeType());
+    const CProject& project = doc_.project();
+    element_clip::ClipRead read = element_clip::ReadClip(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
+        project.protocol);
+    if (!read.element) {
+        if (prompter_) prompter_->Message(read.error, kPasteCaption, MessageIcon::Warning);
+        return false;
+    }
+    element_clip::PlaceForPaste(*read.element, *screen, project.Canvas());
+    const int selectionBefore = selectedElement_;
+    Bytes before = CaptureScreen();
+    screen->elements.insert(screen->elements.begin(), std::move(read.element));
+    insertKind_.reset();
+    importedPicture_.reset();
+    PushScreenStep(screen->number, std::move(before), selectionBefore, 0, QStringLiteral("粘贴部件"));
+    return true;
+}
+
+}  // namespace kelvo::ui

@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "elements/picture.h"
+
+namespace kelvo {
+class Prompter;
+}
+
+namespace kelvo::ui {
+
+// A bitmap file (.bmp, or anything else QImage reads, such as .png) read for the insert-picture
+// command; a file that cannot be read or is too large is refused with the import's messages.
+std::optional<MonoBitmap> LoadPictureFile(const std::string& path, Prompter& prompter);
+
+}  // namespace kelvo::ui

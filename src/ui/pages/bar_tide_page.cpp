@@ -1,0 +1,172 @@
+#include "ui/pages/bar_tide_page.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <string_view>
+#include <vector>
+
+#include "elements/bar.h"
+#include "elements/bar_tide_page_rules.h"
+#include "elements/tide.h"
+#include "ui/widgets/bound_index_combo.h"
+#include "ui/widgets/num_edit.h"
+#include "ui/widgets/num_spin_ctrl.h"
+
+namespace kelvo::ui {
+namespace {
+
+constexpr std::string_view kDirections[] = {"向上", "向下", "向左", "向右"};
+
+std::vector<std::string_view> Views(std::span<const std::string> names) { return {names.begin(), names.end()}; }
+
+NumberBoxRange BoxOf(const LimitRange& r) { return {r.min, r.max}; }
+
+}  // namespace
+
+CBarTidePage::CBarTidePage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
+    : CElementPage(doc, std::move(locate), QStringLiteral("属性"), parent) {
+    body().addWidget(BuildSizeGroup());
+    body().addWidget(BuildRegisterGroup());
+    body().addWidget(BuildDisplayGroup());
+}
+
+QWidget* CBarTidePage::BuildSizeGroup() {
+    auto* group = new QGroupBox(QStringLiteral("尺寸"), this);
+    auto* grid = new QGridLayout(group);
+    width_ = AddNumberRow(*grid, 0, QStringLiteral("宽:"));
+    height_ = AddNumberRow(*grid, 1, QStringLiteral("高:"));
+    return group;
+}
+
+QWidget* CBarTidePage::BuildRegisterGroup() {
+    auto* group = new QGroupBox(QStringLiteral("寄存器"), this);
+    auto* grid = new QGridLayout(group);
+    station_ = AddNumberRow(*grid, 0, QStringLiteral("局号:"));
+    grid->addWidget(new QLabel(QStringLiteral("类型:"), group), 1, 0);
+    area_ = new CBoundIndexCombo(group);
+    grid->addWidget(area_, 1, 1);
+    address_ = AddNumberRow(*grid, 2, QStringLiteral("地址:"));
+    subAddress_ = AddNumberAt(*grid, 2, 2, &subAddressArrows_);
+    registerCountLabel_ = new QLabel(QStringLiteral("寄存器个数:"), group);
+    grid->addWidget(registerCountLabel_, 3, 0);
+    registerCount_ = AddNumberAt(*grid, 3, 1, &registerCountArrows_);
+    subTypeLabel_ = new QLabel(QStringLiteral("子类型:"), group);
+    grid->addWidget(subTypeLabel_, 4, 0);
+    subType_ = new CBoundIndexCombo(group);
+    grid->addWidget(subType_, 4, 1);
+    grid->addWidget(new QLabel(QStringLiteral("模式:"), group), 5, 0);
+    hex_ = new QRadioButton(QStringLiteral("HEX/BCD"), group);
+    decimal_ = new QRadioButton(QStringLiteral("十进制"), group);
+    auto* modes = new QButtonGroup(group);
+    modes->addButton(hex_, 0);
+    modes->addButton(decimal_, 1);
+    grid->addWidget(hex_, 5, 1);
+    grid->addWidget(decimal_, 5, 2);
+    signed_ = AddCheck(QStringLiteral("有符号数"), group);
+    grid->addWidget(signed_, 6, 1);
+    connect(area_, &QComboBox::activated, this, [this] { Edited(area_); });
+    connect(subType_, &QComboBox::activated, this, [this] { Edited(subType_); });
+    connect(hex_, &QRadioButton::clicked, this, [this] { SetMode(0); });
+    connect(decimal_, &QRadioButton::clicked, this, [this] { SetMode(1); });
+    return group;
+}
+
+QWidget* CBarTidePage::BuildDisplayGroup() {
+    auto* group = new QGroupBox(QStringLiteral("显示"), this);
+    auto* grid = new QGridLayout(group);
+    fullScale_ = AddNumberRow(*grid, 0, QStringLiteral("满额度值:"), &fullScaleArrows_);
+    zeroScale_ = AddNumberRow(*grid, 1, QStringLiteral("零额度值:"), &zeroScaleArrows_);
+
+    directionRow_ = new QWidget(group);
+    auto* direction = new QHBoxLayout(directionRow_);
+    direction->setContentsMargins(0, 0, 0, 0);
+    direction->addWidget(new QLabel(QStringLiteral("方向:"), directionRow_));
+    direction_ = new CBoundIndexCombo(directionRow_);
+    direction->addWidget(direction_);
+    grid->addWidget(directionRow_, 2, 0, 1, 3);
+    connect(direction_, &QComboBox::activated, this, [this] { Edited(direction_); });
+
+    samplingRows_ = new QWidget(group);
+    auto* sampling = new QGridLayout(samplingRows_);
+    sampling->setContentsMargins(0, 0, 0, 0);
+    samplePoints_ = AddNumberRow(*sampling, 0, QStringLiteral("数据采集:"));
+    sampling->addWidget(new QLabel(QStringLiteral("点"), samplingRows_), 0, 2);
+    sampleInterval_ = AddNumberRow(*sampling, 1, QStringLiteral("采样间隔:"));
+    sampling->addWidget(new QLabel(QStringLiteral("秒"), samplingRows_), 1, 2);
+    grid->addWidget(samplingRows_, 3, 0, 1, 3);
+    return group;
+}
+
+void CBarTidePage::SetMode(int mode) {
+    if (!current_) return;
+    current_->mode = static_cast<std::uint8_t>(mode);
+    Edited(hex_);
+}
+
+void CBarTidePage::FillData(CBase& element, const ProtocolContext& ctx) {
+    FillBarTideData(static_cast<CBarTide&>(element), ctx);
+}
+
+void CBarTidePage::FillControls(CBase& element, const ProtocolContext& ctx) {
+    auto& e = static_cast<CBarTide&>(element);
+    current_ = &e;
+    FillRegister(e, ctx);
+    FillDisplay(e, ctx);
+}
+
+void CBarTidePage::FillRegister(CBarTide& e, const ProtocolContext& ctx) {
+    const BarTidePageRanges ranges = BarTideRanges(ctx, e);
+    const BarTidePageControls controls = BarTideControls(ctx, e);
+    ShowNumber(*width_, &e.width, ranges.width, e.width);
+    ShowNumber(*height_, &e.height, ranges.height, e.height);
+    station_->SetHex(ranges.stationHex, ctx.protocol);
+    ShowNumber(*station_, &e.station, ranges.station, e.station);
+    area_->Bind(Views(ctx.profile.wordAreas), &e.area);
+    address_->SetHex(ranges.addressHex, ctx.protocol);
+    address_->SetOctal(ranges.addressOctal);
+    ShowNumber(*address_, &e.address, ranges.address, e.address);
+    ShowNumber(*subAddress_, &e.subAddress, ranges.subAddress, e.subAddress);
+    subAddressArrows_->setVisible(controls.showSubAddress);
+    ShowNumber(*registerCount_, &e.registerCount, ranges.registerCount, e.registerCount);
+    registerCountLabel_->setVisible(controls.showRegisterCount);
+    registerCountArrows_->setVisible(controls.showRegisterCount);
+    registerCount_->setEnabled(controls.registerCountEnabled);
+    registerCountArrows_->setEnabled(controls.registerCountEnabled);
+    subTypeLabel_->setVisible(controls.showSubType);
+    subType_->setVisible(controls.showSubType);
+    if (controls.showSubType) subType_->Bind(Views(BarTideSubTypeNames(ctx, e)), &e.subType);
+    (e.mode == 0 ? hex_ : decimal_)->setChecked(true);
+    BindCheck(*signed_, &e.signedValue);
+    signed_->setEnabled(controls.signedEnabled);
+}
+
+void CBarTidePage::FillDisplay(CBarTide& e, const ProtocolContext& ctx) {
+    const BarTidePageRanges ranges = BarTideRanges(ctx, e);
+    const BarTidePageControls controls = BarTideControls(ctx, e);
+    for (CNumSpinCtrl* arrows : {fullScaleArrows_, zeroScaleArrows_}) {
+        arrows->buddy()->SetSigned(ranges.scales.isSigned);
+        arrows->setEnabled(controls.scalesEnabled);
+        arrows->buddy()->setEnabled(controls.scalesEnabled);
+    }
+    // Unsigned 32-bit scales above 2^31 are kept as the same 32 bits.
+    ShowNumber(*fullScale_, &e.fullScale, BoxOf(ranges.scales), LimitAsNumber(e.fullScale, ranges.scales.isSigned));
+    ShowNumber(*zeroScale_, &e.zeroScale, BoxOf(ranges.scales), LimitAsNumber(e.zeroScale, ranges.scales.isSigned));
+    directionRow_->setVisible(controls.isBar);
+    samplingRows_->setVisible(!controls.isBar);
+    if (auto* bar = dynamic_cast<CBar*>(&e)) direction_->Bind(kDirections, &bar->direction);
+    if (auto* tide = dynamic_cast<CTide*>(&e)) {
+        ShowNumber(*samplePoints_, &tide->samplePoints, ranges.samplePoints, tide->samplePoints);
+        ShowNumber(*sampleInterval_, &tide->sampleInterval, ranges.sampleInterval, tide->sampleInterval);
+    }
+}
+
+PageUpdate CBarTidePage::ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) {
+    return ApplyBarTidePageChange(static_cast<CBarTide&>(element), static_cast<const CBarTide&>(before), ctx);
+}
+
+}  // namespace kelvo::ui

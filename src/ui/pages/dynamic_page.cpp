@@ -1,0 +1,235 @@
+#include "ui/pages/dynamic_page.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <string_view>
+#include <vector>
+
+#include "elements/dynamic.h"
+#include "elements/dynamic_page_rules.h"
+#include "support/gbk.h"
+#include "ui/widgets/bound_index_combo.h"
+#include "ui/widgets/num_edit.h"
+#include "ui/widgets/num_spin_ctrl.h"
+#include "ui/widgets/text_limit_edit.h"
+
+namespace kelvo::ui {
+namespace {
+
+constexpr int kValueColumn = 0;
+constexpr int kTextColumn = 1;
+// Column widths of 550 and 2350 twips, rows of 250: 1440 twips make an inch of 96 pixels.
+constexpr int kValueColumnWidth = 550 * 96 / 1440;
+constexpr int kTextColumnWidth = 2350 * 96 / 1440;
+constexpr int kRowHeight = 250 * 96 / 1440 + 4;
+constexpr int kVisibleRows = 8;
+
+std::vector<std::string_view> Views(std::span<const std::string> names) { return {names.begin(), names.end()}; }
+
+QString ToQt(std::string_view gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
+
+QTableWidgetItem* ReadOnlyItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+}  // namespace
+
+CDynamicPage::CDynamicPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
+    : CElementPage(doc, std::move(locate), QStringLiteral("动态文本属性"), parent) {
+    auto* attributes = new QGroupBox(QStringLiteral("特性"), this);
+    auto* row = new QHBoxLayout(attributes);
+    doubleSize_ = AddCheck(QStringLiteral("倍角"), attributes);
+    inverse_ = AddCheck(QStringLiteral("反相"), attributes);
+    row->addWidget(doubleSize_);
+    row->addWidget(inverse_);
+    body().addWidget(attributes);
+    body().addWidget(BuildRegisterGroup());
+    body().addWidget(BuildDisplayGroup());
+    body().addWidget(BuildStateTable());
+}
+
+QWidget* CDynamicPage::BuildRegisterGroup() {
+    auto* group = new QGroupBox(QStringLiteral("寄存器"), this);
+    auto* grid = new QGridLayout(group);
+    station_ = AddNumberRow(*grid, 0, QStringLiteral("局号:"));
+    grid->addWidget(new QLabel(QStringLiteral("类型:"), group), 1, 0);
+    area_ = new CBoundIndexCombo(group);
+    grid->addWidget(area_, 1, 1);
+    address_ = AddNumberRow(*grid, 2, QStringLiteral("地址:"));
+    subAddress_ = AddNumberAt(*grid, 2, 2, &subAddressArrows_);
+    subTypeLabel_ = new QLabel(QStringLiteral("子类型:"), group);
+    grid->addWidget(subTypeLabel_, 3, 0);
+    subType_ = new CBoundIndexCombo(group);
+    grid->addWidget(subType_, 3, 1);
+    connect(area_, &QComboBox::activated, this, [this] { Edited(area_); });
+    connect(subType_, &QComboBox::activated, this, [this] { Edited(subType_); });
+    return group;
+}
+
+QWidget* CDynamicPage::BuildDisplayGroup() {
+    auto* group = new QGroupBox(QStringLiteral("显示"), this);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(new QLabel(QStringLiteral("模式:"), group), 0, 0);
+    hex_ = new QRadioButton(QStringLiteral("HEX/BCD"), group);
+    decimal_ = new QRadioButton(QStringLiteral("十进制"), group);
+    auto* modes = new QButtonGroup(group);
+    modes->addButton(hex_, 0);
+    modes->addButton(decimal_, 1);
+    grid->addWidget(hex_, 0, 1);
+    grid->addWidget(decimal_, 0, 2);
+    signed_ = AddCheck(QStringLiteral("有符号数"), group);
+    settable_ = AddCheck(QStringLiteral("设定"), group);
+    grid->addWidget(signed_, 1, 1);
+    grid->addWidget(settable_, 1, 2);
+    // clicked comes from the user only.
+    connect(hex_, &QRadioButton::clicked, this, [this] { SetMode(0); });
+    connect(decimal_, &QRadioButton::clicked, this, [this] { SetMode(1); });
+    return group;
+}
+
+QWidget* CDynamicPage::BuildStateTable() {
+    auto* group = new QGroupBox(QStringLiteral("显示文本"), this);
+    auto* layout = new QVBoxLayout(group);
+    table_ = new QTableWidget(static_cast<int>(CDynamic::kSlotCount), 2, group);
+    table_->setHorizontalHeaderLabels({QStringLiteral("数值"), QStringLiteral("内容")});
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    table_->setColumnWidth(kValueColumn, kValueColumnWidth);
+    table_->setColumnWidth(kTextColumn, kTextColumnWidth);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setMinimumHeight(kRowHeight * kVisibleRows);
+    layout->addWidget(table_);
+    connect(table_, &QTableWidget::cellClicked, this, &CDynamicPage::EditCell);
+
+    valueEdit_ = new CNumEdit(table_->viewport());
+    textEdit_ = new CTextLimitEdit(table_->viewport());
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(valueEdit_), static_cast<QLineEdit*>(textEdit_)}) {
+        edit->hide();
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::returnPressed, this, &CDynamicPage::CommitCell);
+    }
+    return group;
+}
+
+void CDynamicPage::FillData(CBase& element, const ProtocolContext& ctx) {
+    FillDynamicData(static_cast<CDynamic&>(element), ctx);
+}
+
+void CDynamicPage::FillControls(CBase& element, const ProtocolContext& ctx) {
+    auto& e = static_cast<CDynamic&>(element);
+    current_ = &e;
+    const DynamicPageRanges ranges = DynamicRanges(ctx, e);
+    const DynamicPageControls controls = DynamicControls(ctx, e);
+    BindCheck(*doubleSize_, &e.doubleSize);
+    BindCheck(*inverse_, &e.inverse);
+    BindCheck(*signed_, &e.signedValue);
+    BindCheck(*settable_, &e.settable);
+    signed_->setEnabled(controls.signedEnabled);
+    (e.mode == 0 ? hex_ : decimal_)->setChecked(true);
+
+    station_->SetHex(ranges.stationHex, ctx.protocol);
+    ShowNumber(*station_, &e.station, ranges.station, e.station);
+    address_->SetHex(ranges.addressHex, ctx.protocol);
+    address_->SetOctal(ranges.addressOctal);
+    ShowNumber(*address_, &e.address, ranges.address, e.address);
+    ShowNumber(*subAddress_, &e.subAddress, ranges.subAddress, e.subAddress);
+    subAddressArrows_->setVisible(controls.showSubAddress);
+    const auto areas = Views(ctx.profile.wordAreas);
+    area_->Bind(areas, &e.area);
+    subTypeLabel_->setVisible(controls.showSubType);
+    subType_->setVisible(controls.showSubType);
+    if (controls.showSubType) subType_->Bind(Views(DynamicSubTypeNames(ctx, e)), &e.subType);
+
+    valueEdit_->Bind(std::monostate{});
+    valueEdit_->SetHex(ranges.stateValueHex, ctx.protocol);
+    valueEdit_->SetSigned(ranges.stateValueSigned);
+    valueEdit_->SetRange(static_cast<double>(ranges.stateValue.min), static_cast<double>(ranges.stateValue.max));
+    valueEdit_->Bind(&e.currentValue);
+    textEdit_->BindText(&e.currentText, CDynamic::kMaxEnteredText);
+    CloseCellEditors();
+    FillStateTable();
+}
+
+void CDynamicPage::FillStateTable() {
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        for (int column : {kValueColumn, kTextColumn}) {
+            table_->setItem(row, column, ReadOnlyItem(ToQt(current_->CellText(row + 1, column))));
+        }
+    }
+}
+
+void CDynamicPage::EditCell(int row, int column) {
+    if (!current_ || row < 0 || row >= table_->rowCount()) return;
+    CommitCell();
+    column = current_->EditableColumn(row + 1, column);
+    editing_ = Cell{row, column};
+    const QString text = ToQt(current_->CellText(row + 1, column));
+    QLineEdit* edit = column == kValueColumn ? static_cast<QLineEdit*>(valueEdit_) : textEdit_;
+    if (column == kTextColumn) current_->currentText = current_->CellText(row + 1, column);
+    table_->scrollToItem(table_->item(row, column));
+    edit->setGeometry(table_->visualItemRect(table_->item(row, column)));
+    edit->setText(text);
+    edit->show();
+    edit->setFocus();
+    edit->selectAll();
+}
+
+void CDynamicPage::CommitCell() {
+    if (!editing_) return;
+    const Cell cell = *editing_;
+    const std::string valueText = valueEdit_->text().toStdString();
+    CloseCellEditors();
+    pending_ = PendingCell{{cell.row + 1, cell.column}, valueText};
+    // Repeated edits of values fold into one step, of texts into another.
+    Edited(cell.column == kValueColumn ? static_cast<QObject*>(valueEdit_) : textEdit_);
+    pending_.reset();
+}
+
+void CDynamicPage::CloseCellEditors() {
+    // Cleared first: hiding an edit ends its editing, which would store the cell again.
+    editing_.reset();
+    valueEdit_->hide();
+    textEdit_->hide();
+}
+
+bool CDynamicPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != valueEdit_ && watched != textEdit_) return CElementPage::eventFilter(watched, event);
+    // The table keeps Escape: it drops the edit; Enter stores it (returnPressed).
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        CloseCellEditors();
+        return true;
+    }
+    // The user leaving the edit stores it; focus moved by the program (a refill) does not.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::OtherFocusReason && reason != Qt::PopupFocusReason) CommitCell();
+    }
+    return CElementPage::eventFilter(watched, event);
+}
+
+void CDynamicPage::SetMode(int mode) {
+    if (!current_) return;
+    current_->mode = static_cast<std::uint8_t>(mode);
+    Edited(hex_);
+}
+
+PageUpdate CDynamicPage::ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) {
+    auto& e = static_cast<CDynamic&>(element);
+    return pending_ ? CommitDynamicCell(e, pending_->cell.row, pending_->cell.column, pending_->valueText, ctx)
+                    : ApplyDynamicPageChange(e, static_cast<const CDynamic&>(before), ctx);
+}
+
+}  // namespace kelvo::ui

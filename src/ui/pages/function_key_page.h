@@ -1,0 +1,58 @@
+#pragma once
+#include "ui/pages/element_page.h"
+
+class CBoundIndexCombo;
+class QCheckBox;
+class QRadioButton;
+
+namespace kelvo {
+class CFunction;
+}
+
+namespace kelvo::ui {
+
+class CFunctionKeyAddressPage;
+class CFunctionKeyJumpPage;
+
+// "功能键属性": position, attributes, the key and its symbol options, the action and the
+// action's sub-page (screen jump, or the address page of set coil and set register).
+class CFunctionKeyPage : public CElementPage {
+    Q_OBJECT
+public:
+    CFunctionKeyPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent = nullptr);
+
+    QCheckBox& doubleSizeBox() { return *doubleSize_; }
+    QCheckBox& inverseBox() { return *inverse_; }
+    QCheckBox& handBox() { return *hand_; }
+    QCheckBox& invisibleBox() { return *invisible_; }
+    QCheckBox& passwordBox() { return *password_; }
+    CBoundIndexCombo& keyCombo() { return *key_; }
+    // By action: "设定线圈", "画面跳转", "设定寄存器".
+    QRadioButton& actionButton(int action) { return *actions_[action]; }
+    CFunctionKeyJumpPage& jumpPage() { return *jump_; }
+    CFunctionKeyAddressPage& addressPage() { return *address_; }
+
+protected:
+    void FillData(CBase& element, const ProtocolContext& ctx) override;
+    void FillControls(CBase& element, const ProtocolContext& ctx) override;
+    PageUpdate ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) override;
+
+private:
+    void FillJumpPage(CFunction& e, const ProtocolContext& ctx);
+    void FillAddressPage(CFunction& e, const ProtocolContext& ctx);
+    // A radio button chose `value` for SetMode's `which` (action, coil operation, jump kind).
+    void Choose(int value, int which, const QObject* control);
+
+    QCheckBox* doubleSize_;
+    QCheckBox* inverse_;
+    CBoundIndexCombo* key_;
+    QCheckBox* hand_;
+    QCheckBox* invisible_;
+    QCheckBox* password_;
+    QRadioButton* actions_[3];
+    CFunctionKeyJumpPage* jump_;
+    CFunctionKeyAddressPage* address_;
+    CFunction* current_ = nullptr;  // the copy the controls are bound to
+};
+
+}  // namespace kelvo::ui

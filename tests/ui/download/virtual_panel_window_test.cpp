@@ -1,0 +1,104 @@
+#include "ui/download/virtual_panel_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+#include "fixtures/program_run.h"
+#include "frame_harness.h"
+#include "image/data_files.h"
+#include "image/image_test_support.h"
+#include "image/screen_render.h"
+#include "serial/download_worker.h"
+#include "ui/dialogs/com_port_dialog.h"
+
+namespace kelvo::ui_test {
+
+namespace {
+
+Bytes ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+// The window that shows what the built-in virtual panel received.
+class VirtualPanelWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The example project downloaded through the editor: every screen drawn, and pictures of
+    // them in the build folder for a person to look at.
+    void theExampleProjectArrivesScreenByScreen() {
+        FrameHarness h;
+        const std::filesystem::path bin = std::filesystem::path(KELVO_BINARY_DIR) / "bin";
+        h.dir.Write(kDoubleByteFontName, ReadFile(bin / kDoubleByteFontName));
+        h.dir.Write(kSingleByteFontName, ReadFile(bin / kSingleByteFontName));
+        const std::string project = h.Path("demo.wsw");
+        const auto made = test::RunProgram(
+            {(bin / "kelvo-cli").string(), "from-json", KELVO_SOURCE_DIR "/examples/demo.json", "-o", project});
+        QCOMPARE(made.exitCode, 0);
+        QVERIFY(h.frame->OpenFile(project));
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<ui::CComPortDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->portCombo().setCurrentIndex(0);
+            dialog->fastCheck().setChecked(true);
+            dialog->accept();
+        });
+        h.frame->ChooseComPort();
+        h.frame->action(CommandId::Download)->trigger();
+        QVERIFY2(h.prompter.prompts().back().text.starts_with("下载完成"), h.prompter.prompts().back().text.c_str());
+
+        auto* window = h.frame->findChild<ui::CVirtualPanelWindow*>();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("虚拟面板"));
+        QVERIFY2(window->checkText().text().startsWith(QStringLiteral("检查通过")),
+                 qPrintable(window->checkText().text()));
+        const int screens = static_cast<int>(h.project().screens.size());
+        QCOMPARE(window->screenList().count(), screens);
+
+        QDir().mkpath(KELVO_BINARY_DIR "/pictures");
+        for (int i = 0; i < screens; ++i) {
+            window->screenList().setCurrentRow(i);
+            const QImage picture = window->ScreenPicture(i);
+            QCOMPARE(picture.size(), QSize(432, 144));
+            QVERIFY(picture != window->ScreenPicture((i + 1) % screens));  // each screen its own
+            const QString path = QStringLiteral(KELVO_BINARY_DIR "/pictures/virtual_panel_screen_%1.png").arg(i + 1);
+            QVERIFY(picture.save(path));
+            qInfo("virtual panel, screen %d: %s", i + 1, qPrintable(path));
+        }
+        window->screenList().setCurrentRow(0);
+        QVERIFY(window->grab().save(KELVO_BINARY_DIR "/pictures/virtual_panel_window.png"));
+
+        // A second download replaces the window instead of stacking another.
+        h.frame->action(CommandId::Download)->trigger();
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(h.frame->findChildren<ui::CVirtualPanelWindow*>().size(), qsizetype{1});
+    }
+
+    void aDamagedImageIsNamedAndNotDrawn() {
+        auto project = image_test::NewProject(3);
+        image_test::AddText(*project->screens[0], "AB");
+        Bytes image = PadImage(image_test::Build(*project).image.bytes);
+        image[2] ^= 0x40;  // the screen table offset
+        ui::CVirtualPanelWindow window(image, {});
+        QVERIFY2(window.checkText().text().startsWith(QStringLiteral("检查失败：")),
+                 qPrintable(window.checkText().text()));
+        QCOMPARE(window.screenList().count(), 0);
+        QVERIFY(window.ScreenPicture(0).isNull());
+    }
+};
+
+}  // namespace kelvo::ui_test
+
+QTEST_MAIN(kelvo::ui_test::VirtualPanelWindowTest)
+#include "virtual_panel_window_test.moc"
