@@ -68,8 +68,11 @@ protected:
 
     // A control changed the copy: rules, undo step, refill. `control` keys the merging.
     void Edited(const QObject* control);
-    // The columns of groups side by side below the title; column 0 starts with "坐标".
+    // The columns of groups side by side below the title; column 0 starts with "坐标". The
+    // property area is wide and low, so a page puts its groups in a few columns.
     QVBoxLayout& Column(int index);
+    // The first column, for pages that stack their groups.
+    QVBoxLayout& body() { return Column(0); }
     ProtocolContext Context() const;
     CDorvaDoc& document() { return doc_; }
     // A short note in the window's status bar.
