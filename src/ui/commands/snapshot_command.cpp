@@ -50,6 +50,8 @@ bool CSnapshotCommand::mergeWith(const QUndoCommand* other) {
         return false;
     }
     after_ = o->after_;
+    // Edits that came back to where they started leave no step behind.
+    if (after_ == before_) setObsolete(true);
     return true;
 }
 

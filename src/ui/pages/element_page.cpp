@@ -29,7 +29,8 @@ CElementPage::CElementPage(CDorvaDoc& doc, ElementLocator locate, const QString&
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* group = new QGroupBox(title, this);
-    body_ = new QVBoxLayout(group);
+    group_ = group;
+    columns_ = new QHBoxLayout(group);
     outer->addWidget(group);
     outer->addStretch(1);
 
@@ -37,7 +38,20 @@ CElementPage::CElementPage(CDorvaDoc& doc, ElementLocator locate, const QString&
     auto* grid = new QGridLayout(position);
     x_ = AddNumberRow(*grid, 0, QStringLiteral("X:"));
     y_ = AddNumberRow(*grid, 1, QStringLiteral("Y:"));
-    body_->addWidget(position);
+    Column(0).addWidget(position);
+}
+
+QVBoxLayout& CElementPage::Column(int index) {
+    while (static_cast<int>(columnLayouts_.size()) <= index) {
+        auto* column = new QVBoxLayout;
+        column->setAlignment(Qt::AlignTop);
+        // Before the stretch that packs the columns to the left.
+        if (!columnLayouts_.empty()) columns_->takeAt(columns_->count() - 1);
+        columns_->addLayout(column);
+        columns_->addStretch(1);
+        columnLayouts_.push_back(column);
+    }
+    return *columnLayouts_[static_cast<std::size_t>(index)];
 }
 
 CElementPage::~CElementPage() = default;
@@ -110,12 +124,15 @@ CNumEdit* CElementPage::AddNumberRow(QGridLayout& grid, int row, const QString& 
 
 CNumEdit* CElementPage::AddNumberAt(QGridLayout& grid, int row, int column, CNumSpinCtrl** spin) {
     auto* edit = new CNumEdit(grid.parentWidget());
+    edit->setFixedWidth(kNumberWidth);
     auto* arrows = new CNumSpinCtrl(grid.parentWidget());
     arrows->SetBuddy(edit);
+    arrows->setFixedHeight(edit->sizeHint().height());  // the arrows would grow the row otherwise
     auto* pair = new QHBoxLayout;
     pair->setSpacing(0);
     pair->addWidget(edit);
     pair->addWidget(arrows);
+    pair->addStretch(1);
     grid.addLayout(pair, row, column);
     connect(edit, &CNumEdit::ValueEdited, this, [this, edit] { Edited(edit); });
     if (spin) *spin = arrows;

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "elements/page_rules.h"
 #include "protocols/protocol_context.h"
@@ -20,6 +21,7 @@ class CNumEdit;
 class CNumSpinCtrl;
 class QCheckBox;
 class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QVBoxLayout;
 
@@ -66,13 +68,18 @@ protected:
 
     // A control changed the copy: rules, undo step, refill. `control` keys the merging.
     void Edited(const QObject* control);
-    // The column below the title where a kind adds its groups.
-    QVBoxLayout& body() { return *body_; }
+    // The columns of groups side by side below the title; column 0 starts with "坐标". The
+    // property area is wide and low, so a page puts its groups in a few columns.
+    QVBoxLayout& Column(int index);
+    // The first column, for pages that stack their groups.
+    QVBoxLayout& body() { return Column(0); }
     ProtocolContext Context() const;
     CDorvaDoc& document() { return doc_; }
     // A short note in the window's status bar.
     void ShowStatus(const QString& message);
 
+    // Width of a number box: five digits and a sign.
+    static constexpr int kNumberWidth = 64;
     // A label, a number box and its arrows in `row` of `grid`; a change of the box is an edit.
     CNumEdit* AddNumberRow(QGridLayout& grid, int row, const QString& caption, CNumSpinCtrl** spin = nullptr);
     // A number box beside another in `grid` (no label).
@@ -91,7 +98,9 @@ private:
     CDorvaDoc& doc_;
     ElementLocator locate_;
     QString title_;
-    QVBoxLayout* body_;
+    QWidget* group_;
+    QHBoxLayout* columns_;
+    std::vector<QVBoxLayout*> columnLayouts_;
     CNumEdit* x_;
     CNumEdit* y_;
     std::unique_ptr<CBase> element_;  // the copy the controls are bound to

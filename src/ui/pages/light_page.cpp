@@ -26,13 +26,13 @@ CLightPage::CLightPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
     auto* row = new QHBoxLayout(attributes);
     doubleSize_ = AddCheck(QStringLiteral("倍角"), attributes);
     row->addWidget(doubleSize_);
-    body().addWidget(attributes);
+    Column(0).addWidget(attributes);
 
     auto* coil = new QGroupBox(QStringLiteral("线圈"), this);
     auto* coilLayout = new QVBoxLayout(coil);
     address_ = new CAddressControls(coil);
     coilLayout->addWidget(address_);
-    body().addWidget(coil);
+    Column(1).addWidget(coil);
     connect(address_, &CAddressControls::edited, this, [this](const QObject* control) { Edited(control); });
 
     auto* display = new QGroupBox(QStringLiteral("显示"), this);
@@ -43,7 +43,7 @@ CLightPage::CLightPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("逻辑:"), display), 1, 0);
     logic_ = new CBoundIndexCombo(display);
     grid->addWidget(logic_, 1, 1);
-    body().addWidget(display);
+    Column(2).addWidget(display);
     for (CBoundIndexCombo* combo : {shape_, logic_}) {
         connect(combo, &QComboBox::activated, this, [this, combo] { Edited(combo); });
     }

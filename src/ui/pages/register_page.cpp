@@ -20,6 +20,7 @@ namespace kelvo::ui {
 namespace {
 
 constexpr std::string_view kDataModes[] = {"原始数据", "工程数据"};
+constexpr int kLimitWidth = 96;
 
 std::array<std::int32_t*, 4> LimitFields(CRegister& e) {
     return {&e.inputUpper, &e.inputLower, &e.engUpper, &e.engLower};
@@ -35,7 +36,7 @@ CRegisterPage::CRegisterPage(CDorvaDoc& doc, ElementLocator locate, QWidget* par
     inverse_ = AddCheck(QStringLiteral("反相"), attributes);
     row->addWidget(doubleSize_);
     row->addWidget(inverse_);
-    body().addWidget(attributes);
+    Column(0).addWidget(attributes);
     BuildDisplayGroup();
     BuildRegisterGroup();
 }
@@ -57,19 +58,20 @@ void CRegisterPage::BuildDisplayGroup() {
     grid->addLayout(modes, 2, 1);
     signed_ = AddCheck(QStringLiteral("有符号数"), display);
     grid->addWidget(signed_, 3, 1);
-    body().addWidget(display);
+    Column(1).addWidget(display);
     connect(hex_, &QRadioButton::clicked, this, [this] { OnModeClicked(hex_, 0); });
     connect(decimal_, &QRadioButton::clicked, this, [this] { OnModeClicked(decimal_, 1); });
 }
 
 void CRegisterPage::BuildRegisterGroup() {
     auto* group = new QGroupBox(QStringLiteral("寄存器"), this);
-    auto* layout = new QVBoxLayout(group);
+    auto* layout = new QHBoxLayout(group);
     address_ = new CAddressControls(group);
-    layout->addWidget(address_);
+    layout->addWidget(address_, 0, Qt::AlignTop);
     connect(address_, &CAddressControls::edited, this, [this](const QObject* control) { Edited(control); });
 
     auto* grid = new QGridLayout;
+    layout->addLayout(grid);  // first, so that the boxes below get the group as their parent
     dataMode_ = new CBoundIndexCombo(group);
     grid->addWidget(dataMode_, 0, 0, 1, 2);
     connect(dataMode_, &QComboBox::activated, this, [this] { Edited(dataMode_); });
@@ -83,9 +85,11 @@ void CRegisterPage::BuildRegisterGroup() {
     grid->addLayout(checks, 1, 0, 1, 2);
     const QString captions[] = {QStringLiteral("输入上限:"), QStringLiteral("输入下限:"), QStringLiteral("工程量上限:"),
                                 QStringLiteral("工程量下限:")};
-    for (int i = 0; i < 4; ++i) limitEdits_[static_cast<std::size_t>(i)] = AddNumberRow(*grid, 2 + i, captions[i]);
-    layout->addLayout(grid);
-    body().addWidget(group);
+    for (std::size_t i = 0; i < limitEdits_.size(); ++i) {
+        limitEdits_[i] = AddNumberRow(*grid, 2 + static_cast<int>(i), captions[i]);
+        limitEdits_[i]->setFixedWidth(kLimitWidth);  // ten digits and a sign
+    }
+    Column(2).addWidget(group);
 }
 
 void CRegisterPage::OnModeClicked(QRadioButton* button, std::uint8_t mode) {

@@ -20,14 +20,14 @@ CTextPage::CTextPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
     inverse_ = AddCheck(QStringLiteral("反相"), attributes);
     row->addWidget(doubleSize_);
     row->addWidget(inverse_);
-    body().addWidget(attributes);
+    Column(0).addWidget(attributes);
 
     auto* textGroup = new QGroupBox(QStringLiteral("文本"), this);
     auto* grid = new QGridLayout(textGroup);
     grid->addWidget(new QLabel(QStringLiteral("文字串:"), textGroup), 0, 0);
     text_ = new CTextLimitEdit(textGroup);
     grid->addWidget(text_, 0, 1);
-    body().addWidget(textGroup);
+    Column(1).addWidget(textGroup);
 
     connect(text_, &CTextLimitEdit::TextEdited, this, [this] { Edited(text_); });
     connect(text_, &CTextLimitEdit::Unencodable, this,

@@ -15,6 +15,8 @@ using kelvo::NumberBoxRange;
 
 namespace {
 
+constexpr int kNumberWidth = 64;
+
 std::vector<std::string_view> Names(std::span<const std::string> names) { return {names.begin(), names.end()}; }
 
 void Show(CNumEdit& edit, kelvo::NumBinding field, const NumberBoxRange& range, std::int64_t value) {
@@ -50,6 +52,7 @@ CAddressControls::CAddressControls(QWidget* parent) : QWidget(parent), grid_(new
     offsetLabel_ = new QLabel(QStringLiteral("偏移:"), this);
     grid_->addWidget(offsetLabel_, 5, 0);
     offset_ = AddNumber(5, 1, &offsetSpin_);
+    grid_->setRowStretch(6, 1);  // the rows stay together at the top when some are hidden
     for (CBoundIndexCombo* combo : {area_, subType_}) {
         connect(combo, &QComboBox::activated, this, [this, combo] { emit edited(combo); });
     }
@@ -57,12 +60,15 @@ CAddressControls::CAddressControls(QWidget* parent) : QWidget(parent), grid_(new
 
 CNumEdit* CAddressControls::AddNumber(int row, int column, CNumSpinCtrl** spin) {
     auto* edit = new CNumEdit(this);
+    edit->setFixedWidth(kNumberWidth);
     auto* arrows = new CNumSpinCtrl(this);
     arrows->SetBuddy(edit);
+    arrows->setFixedHeight(edit->sizeHint().height());  // the arrows would grow the row otherwise
     auto* pair = new QHBoxLayout;
     pair->setSpacing(0);
     pair->addWidget(edit);
     pair->addWidget(arrows);
+    pair->addStretch(1);
     grid_->addLayout(pair, row, column);
     connect(edit, &CNumEdit::ValueEdited, this, [this, edit] { emit edited(edit); });
     if (spin) *spin = arrows;

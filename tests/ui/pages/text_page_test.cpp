@@ -50,6 +50,12 @@ private slots:
         h.doc().undoStack().redo();
         QCOMPARE(Selected(h).x, 20);
         QCOMPARE(page.xEdit().text(), QStringLiteral("20"));
+
+        // Typing back to where the field started leaves no step behind.
+        TypeInto(page.yEdit(), QStringLiteral("3"));
+        TypeInto(page.yEdit(), QStringLiteral("16"));
+        QCOMPARE(h.doc().undoStack().count(), 1);
+        QCOMPARE(h.doc().undoStack().index(), 1);
     }
 
     void doubleSizeNearTheEdgeMovesTheElementBackAndShowsIt() {
