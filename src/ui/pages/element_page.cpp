@@ -46,9 +46,12 @@ QVBoxLayout& CElementPage::Column(int index) {
         auto* column = new QVBoxLayout;
         column->setAlignment(Qt::AlignTop);
         // Before the stretch that packs the columns to the left.
-        if (!columnLayouts_.empty()) columns_->takeAt(columns_->count() - 1);
-        columns_->addLayout(column);
-        columns_->addStretch(1);
+        if (columnLayouts_.empty()) {
+            columns_->addLayout(column);
+            columns_->addStretch(1);
+        } else {
+            columns_->insertLayout(columns_->count() - 1, column);
+        }
         columnLayouts_.push_back(column);
     }
     return *columnLayouts_[static_cast<std::size_t>(index)];
