@@ -146,7 +146,8 @@ nlohmann::json ParseProjectJson(std::span<const std::uint8_t> text) {
     };
     try {
         return nlohmann::json::parse(text.begin(), text.end(), depthCheck);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors and numbers too large for any field (out_of_range) alike.
         throw JsonError("", std::string("not valid JSON: ") + e.what());
     }
 }

@@ -106,6 +106,7 @@ TEST(ProjectJsonTest, LongDescriptionsKeysAndDeepNestingAreRefused) {
     EXPECT_THROW(parse(std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']')), JsonError);
     EXPECT_THROW(parse(std::string(10000000, '[')), JsonError);  // refused at depth 33, never built
     EXPECT_THROW(parse("{\"protocol\": "), JsonError);
+    EXPECT_THROW(parse("[" + std::string(400, '7') + "0%"), JsonError);  // number overflow
 }
 
 // Whatever from-json accepts, to-json writes back to JSON that gives the same project bytes.
