@@ -44,13 +44,7 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 
 CDynamicPage::CDynamicPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
     : CElementPage(doc, std::move(locate), QStringLiteral("动态文本属性"), parent) {
-    auto* attributes = new QGroupBox(QStringLiteral("特性"), this);
-    auto* row = new QHBoxLayout(attributes);
-    doubleSize_ = AddCheck(QStringLiteral("倍角"), attributes);
-    inverse_ = AddCheck(QStringLiteral("反相"), attributes);
-    row->addWidget(doubleSize_);
-    row->addWidget(inverse_);
-    body().addWidget(attributes);
+    body().addWidget(AddAttributesGroup(doubleSize_, inverse_));
     body().addWidget(BuildRegisterGroup());
     body().addWidget(BuildDisplayGroup());
     body().addWidget(BuildStateTable());

@@ -16,6 +16,7 @@
 #include "ui/document/dorva_doc.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
+#include "ui/widgets/number_pair.h"
 
 namespace kelvo::ui {
 namespace {
@@ -126,20 +127,19 @@ CNumEdit* CElementPage::AddNumberRow(QGridLayout& grid, int row, const QString& 
 }
 
 CNumEdit* CElementPage::AddNumberAt(QGridLayout& grid, int row, int column, CNumSpinCtrl** spin) {
-    auto* edit = new CNumEdit(grid.parentWidget());
-    edit->setFixedWidth(kNumberWidth);
-    auto* arrows = new CNumSpinCtrl(grid.parentWidget());
-    arrows->SetBuddy(edit);
-    arrows->setFixedHeight(edit->sizeHint().height());  // the arrows would grow the row otherwise
-    auto* pair = new QHBoxLayout;
-    pair->setSpacing(0);
-    pair->addWidget(edit);
-    pair->addWidget(arrows);
-    pair->addStretch(1);
-    grid.addLayout(pair, row, column);
+    auto* edit = AddNumberPair(grid, row, column, grid.parentWidget(), kNumberWidth, spin);
     connect(edit, &CNumEdit::ValueEdited, this, [this, edit] { Edited(edit); });
-    if (spin) *spin = arrows;
     return edit;
+}
+
+QGroupBox* CElementPage::AddAttributesGroup(QCheckBox*& doubleSize, QCheckBox*& inverse) {
+    auto* attributes = new QGroupBox(QStringLiteral("特性"), this);
+    auto* row = new QHBoxLayout(attributes);
+    doubleSize = AddCheck(QStringLiteral("倍角"), attributes);
+    inverse = AddCheck(QStringLiteral("反相"), attributes);
+    row->addWidget(doubleSize);
+    row->addWidget(inverse);
+    return attributes;
 }
 
 QCheckBox* CElementPage::AddCheck(const QString& caption, QWidget* parent) {

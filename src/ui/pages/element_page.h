@@ -16,6 +16,7 @@
 #include "elements/page_rules.h"
 #include "protocols/protocol_context.h"
 #include "support/num_edit_rules.h"
+#include "ui/widgets/number_pair.h"
 
 class CNumEdit;
 class CNumSpinCtrl;
@@ -79,13 +80,15 @@ protected:
     void ShowStatus(const QString& message);
 
     // Width of a number box: five digits and a sign.
-    static constexpr int kNumberWidth = 64;
+    static constexpr int kNumberWidth = kNumberBoxWidth;
     // A label, a number box and its arrows in `row` of `grid`; a change of the box is an edit.
     CNumEdit* AddNumberRow(QGridLayout& grid, int row, const QString& caption, CNumSpinCtrl** spin = nullptr);
     // A number box beside another in `grid` (no label).
     CNumEdit* AddNumberAt(QGridLayout& grid, int row, int column, CNumSpinCtrl** spin = nullptr);
     // A check box whose click writes 0 or 1 into the field bound by BindCheck.
     QCheckBox* AddCheck(const QString& caption, QWidget* parent);
+    // The "特性" group of the kinds drawn in glyphs: "倍角" and "反相" side by side.
+    QGroupBox* AddAttributesGroup(QCheckBox*& doubleSize, QCheckBox*& inverse);
     void BindCheck(QCheckBox& box, std::uint8_t* field);
     // Binds a number box to `field` with `range` and shows `value`, unless the user is typing that
     // value in it right now (the refill after each keystroke leaves the text alone).

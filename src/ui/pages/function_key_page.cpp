@@ -33,13 +33,7 @@ std::vector<std::string_view> KeyNames() {
 
 CFunctionKeyPage::CFunctionKeyPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
     : CElementPage(doc, std::move(locate), QStringLiteral("功能键属性"), parent) {
-    auto* attributes = new QGroupBox(QStringLiteral("特性"), this);
-    auto* row = new QHBoxLayout(attributes);
-    doubleSize_ = AddCheck(QStringLiteral("倍角"), attributes);
-    inverse_ = AddCheck(QStringLiteral("反相"), attributes);
-    row->addWidget(doubleSize_);
-    row->addWidget(inverse_);
-    body().addWidget(attributes);
+    body().addWidget(AddAttributesGroup(doubleSize_, inverse_));
 
     auto* keyGroup = new QWidget(this);
     auto* grid = new QGridLayout(keyGroup);

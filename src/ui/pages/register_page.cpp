@@ -30,13 +30,7 @@ std::array<std::int32_t*, 4> LimitFields(CRegister& e) {
 
 CRegisterPage::CRegisterPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
     : CElementPage(doc, std::move(locate), QStringLiteral("寄存器属性"), parent) {
-    auto* attributes = new QGroupBox(QStringLiteral("特性"), this);
-    auto* row = new QHBoxLayout(attributes);
-    doubleSize_ = AddCheck(QStringLiteral("倍角"), attributes);
-    inverse_ = AddCheck(QStringLiteral("反相"), attributes);
-    row->addWidget(doubleSize_);
-    row->addWidget(inverse_);
-    Column(0).addWidget(attributes);
+    Column(0).addWidget(AddAttributesGroup(doubleSize_, inverse_));
     BuildDisplayGroup();
     BuildRegisterGroup();
 }

@@ -14,13 +14,7 @@ namespace kelvo::ui {
 
 CTextPage::CTextPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
     : CElementPage(doc, std::move(locate), QStringLiteral("文本属性"), parent) {
-    auto* attributes = new QGroupBox(QStringLiteral("特性"), this);
-    auto* row = new QHBoxLayout(attributes);
-    doubleSize_ = AddCheck(QStringLiteral("倍角"), attributes);
-    inverse_ = AddCheck(QStringLiteral("反相"), attributes);
-    row->addWidget(doubleSize_);
-    row->addWidget(inverse_);
-    Column(0).addWidget(attributes);
+    Column(0).addWidget(AddAttributesGroup(doubleSize_, inverse_));
 
     auto* textGroup = new QGroupBox(QStringLiteral("文本"), this);
     auto* grid = new QGridLayout(textGroup);

@@ -9,13 +9,12 @@
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
+#include "ui/widgets/number_pair.h"
 
 using kelvo::AddressControlState;
 using kelvo::NumberBoxRange;
 
 namespace {
-
-constexpr int kNumberWidth = 64;
 
 std::vector<std::string_view> Names(std::span<const std::string> names) { return {names.begin(), names.end()}; }
 
@@ -59,19 +58,8 @@ CAddressControls::CAddressControls(QWidget* parent) : QWidget(parent), grid_(new
 }
 
 CNumEdit* CAddressControls::AddNumber(int row, int column, CNumSpinCtrl** spin) {
-    auto* edit = new CNumEdit(this);
-    edit->setFixedWidth(kNumberWidth);
-    auto* arrows = new CNumSpinCtrl(this);
-    arrows->SetBuddy(edit);
-    arrows->setFixedHeight(edit->sizeHint().height());  // the arrows would grow the row otherwise
-    auto* pair = new QHBoxLayout;
-    pair->setSpacing(0);
-    pair->addWidget(edit);
-    pair->addWidget(arrows);
-    pair->addStretch(1);
-    grid_->addLayout(pair, row, column);
+    auto* edit = AddNumberPair(*grid_, row, column, this, kNumberBoxWidth, spin);
     connect(edit, &CNumEdit::ValueEdited, this, [this, edit] { emit edited(edit); });
-    if (spin) *spin = arrows;
     return edit;
 }
 
