@@ -16,6 +16,7 @@
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
+#include "ui/widgets/number_pair.h"
 
 using kelvo::PanelFlag;
 
@@ -25,28 +26,11 @@ QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), stat
 
 // A numeric box with its arrows; the box carries `name`.
 QWidget* NumberRow(QWidget* parent, const char* name, CNumSpinCtrl*& spin) {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* edit = new CNumEdit(row);
+    CNumEdit* edit = nullptr;
+    QWidget* row = NumberRowWidget(parent, edit, spin);
     edit->setObjectName(name);
-    spin = new CNumSpinCtrl(row);
     spin->setObjectName(QString::fromLatin1(name) + QStringLiteral("Spin"));
-    spin->SetBuddy(edit);
-    spin->setFixedHeight(edit->sizeHint().height());
-    layout->addWidget(edit);
-    layout->addWidget(spin);
     return row;
-}
-
-// Range first, unbound, so that clamping the value shown before cannot overwrite `value`.
-template <typename T>
-void ShowNumber(CNumSpinCtrl& spin, double minimum, double maximum, T& value) {
-    spin.buddy()->Bind({});
-    spin.SetRange(minimum, maximum);
-    spin.buddy()->Bind(&value);
-    spin.SetValue(value);
 }
 
 // A box whose range holds one value stays disabled whatever the rules say.
@@ -149,13 +133,13 @@ QWidget* CPanelSettingsDialog::BuildControl() {
 void CPanelSettingsDialog::ShowValues() {
     constexpr double kScreenMax = kelvo::PanelSettingsRanges::kScreenMax;
     const kelvo::PanelSettingsRanges ranges = kelvo::PanelSettingsRangesFor(protocol_, profile_);
-    ShowNumber(*initialScreen_, 0, kScreenMax, working_.initialScreen);
-    ShowNumber(*password_, 0, kelvo::PanelSettings::kMaxPassword, working_.password);
-    ShowNumber(*saverScreen_, 0, kScreenMax, working_.screenSaverScreen);
+    ShowBoundNumber(*initialScreen_, 0, kScreenMax, working_.initialScreen);
+    ShowBoundNumber(*password_, 0, kelvo::PanelSettings::kMaxPassword, working_.password);
+    ShowBoundNumber(*saverScreen_, 0, kScreenMax, working_.screenSaverScreen);
     controlRegister_->buddy()->SetOctal(ranges.controlRegisterOctal);
-    ShowNumber(*controlRegister_, ranges.controlRegisterMin, ranges.controlRegisterMax,
-               working_.controlRegisterAddress);
-    ShowNumber(*station_, ranges.stationMin, ranges.stationMax, working_.plcStation);
+    ShowBoundNumber(*controlRegister_, ranges.controlRegisterMin, ranges.controlRegisterMax,
+                    working_.controlRegisterAddress);
+    ShowBoundNumber(*station_, ranges.stationMin, ranges.stationMax, working_.plcStation);
     saverDelay_->Bind(kelvo::kScreenSaverDelays, &working_.screenSaverDelay);
     area_->Bind(areaNames_, &working_.controlRegisterArea);
     (working_.screenSaverAction == kelvo::kScreenSaverShowScreen ? showScreen_ : backlightOff_)->setChecked(true);

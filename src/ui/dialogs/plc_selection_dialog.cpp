@@ -19,6 +19,7 @@
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
+#include "ui/widgets/number_pair.h"
 
 using kelvo::CommParameter;
 
@@ -27,31 +28,6 @@ namespace {
 constexpr double kTimeoutMax = 65535;  // the stored field's width
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// A numeric box with its arrows, as one row item.
-QWidget* NumberRow(QWidget* parent, CNumEdit*& edit, CNumSpinCtrl*& spin) {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    edit = new CNumEdit(row);
-    spin = new CNumSpinCtrl(row);
-    spin->SetBuddy(edit);
-    spin->setFixedHeight(edit->sizeHint().height());
-    layout->addWidget(edit);
-    layout->addWidget(spin);
-    return row;
-}
-
-// Range first, unbound, so that clamping the value shown before cannot overwrite `value`; then
-// the value, clamped into the range and written back.
-template <typename T>
-void ShowNumber(CNumSpinCtrl& spin, double minimum, double maximum, T& value) {
-    spin.buddy()->Bind({});
-    spin.SetRange(minimum, maximum);
-    spin.buddy()->Bind(&value);
-    spin.SetValue(value);
-}
 
 }  // namespace
 
@@ -105,11 +81,11 @@ void CPlcSelectionDialog::BuildControls() {
     grid->setColumnStretch(3, 1);
     stationLabel_ = new QLabel(QStringLiteral("局号:"), group);
     grid->addWidget(stationLabel_, 3, 0);
-    grid->addWidget(NumberRow(group, stationEdit_, stationSpin_), 3, 1);
+    grid->addWidget(NumberRowWidget(group, stationEdit_, stationSpin_), 3, 1);
     stationEdit_->setObjectName("stationEdit");
     timeoutLabel_ = new QLabel(QStringLiteral("超时:"), group);
     grid->addWidget(timeoutLabel_, 4, 0);
-    grid->addWidget(NumberRow(group, timeoutEdit_, timeoutSpin_), 4, 1);
+    grid->addWidget(NumberRowWidget(group, timeoutEdit_, timeoutSpin_), 4, 1);
     timeoutEdit_->setObjectName("timeoutEdit");
     top->addWidget(group);
 
@@ -131,8 +107,8 @@ void CPlcSelectionDialog::ShowProtocol() {
                              &kelvo::CommIndex(working_.comm, parameter));
     }
     const kelvo::CommStationRange stations = kelvo::CommStationLimits(protocol);
-    ShowNumber(*stationSpin_, stations.min, stations.max, station_);
-    ShowNumber(*timeoutSpin_, 0, kTimeoutMax, timeout_);
+    ShowBoundNumber(*stationSpin_, stations.min, stations.max, station_);
+    ShowBoundNumber(*timeoutSpin_, 0, kTimeoutMax, timeout_);
     const bool stationShown = kelvo::UsesCommStation(protocol);
     stationLabel_->setVisible(stationShown);
     stationSpin_->setVisible(stationShown);

@@ -21,3 +21,17 @@ CNumEdit* AddNumberPair(QGridLayout& grid, int row, int column, QWidget* parent,
     if (spin) *spin = arrows;
     return edit;
 }
+
+QWidget* NumberRowWidget(QWidget* parent, CNumEdit*& edit, CNumSpinCtrl*& spin) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    edit = new CNumEdit(row);
+    spin = new CNumSpinCtrl(row);
+    spin->SetBuddy(edit);
+    spin->setFixedHeight(edit->sizeHint().height());  // the arrows would grow the row otherwise
+    layout->addWidget(edit);
+    layout->addWidget(spin);
+    return row;
+}
