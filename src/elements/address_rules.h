@@ -53,6 +53,10 @@ std::span<const std::string> AddressSubTypeNames(const ProtocolContext& ctx, Add
 
 AddressControlState AddressControls(const ProtocolContext& ctx, AddressUse use, const PlcAddress& address);
 
+// Under double counters: the register count an area fixes ("C_double" 2, every area but "D" and
+// "SD" 1); nullopt where the user chooses it.
+std::optional<std::uint8_t> DoubleCounterRegisterCount(std::string_view areaName);
+
 // The register count an area fixes (the 32-bit counters and the analogue areas of some
 // protocols); nullopt where the user chooses it.
 std::optional<std::uint8_t> FixedRegisterCount(int protocol, std::string_view areaName);

@@ -11,8 +11,6 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNamedVariableProtocol = 31;
-
 template <class T>
 void FitField(T& field, const NumberBoxRange& range) {
     field = static_cast<T>(range.min >= range.max ? range.max : std::clamp<std::int64_t>(field, range.min, range.max));
@@ -73,7 +71,7 @@ void FillBarTideData(CBarTide& e, const ProtocolContext& ctx) {
     FitField(e.station, r.station);
     FitField(e.address, r.address);
     FitField(e.registerCount, r.registerCount);
-    if (ctx.protocol != kNamedVariableProtocol) FitField(e.subAddress, r.subAddress);
+    if (!ctx.traits().namedVariables) FitField(e.subAddress, r.subAddress);
     if (auto* tide = dynamic_cast<CTide*>(&e)) {
         FitField(tide->samplePoints, r.samplePoints);
         FitField(tide->sampleInterval, r.sampleInterval);
@@ -87,7 +85,7 @@ PageUpdate ApplyBarTidePageChange(CBarTide& e, const CBarTide& before, const Pro
     if (e.signedValue != before.signedValue || e.area != before.area || e.registerCount != before.registerCount) {
         RereadScales(ctx, e, before.signedValue != 0);
     }
-    if (ctx.protocol == kNamedVariableProtocol) {
+    if (ctx.traits().namedVariables) {
         u.refillSubTypes = e.area != before.area;
         ApplyModuleChange(ctx, e);
     }

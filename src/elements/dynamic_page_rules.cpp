@@ -9,7 +9,6 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNamedVariableProtocol = 31;
 constexpr int kHexMode = 0;
 
 template <class T>
@@ -55,7 +54,7 @@ void FillDynamicData(CDynamic& e, const ProtocolContext& ctx) {
     const DynamicPageRanges r = DynamicRanges(ctx, e);
     FitField(e.station, r.station);
     FitField(e.address, r.address);
-    if (ctx.protocol != kNamedVariableProtocol) FitField(e.subAddress, r.subAddress);
+    if (!ctx.traits().namedVariables) FitField(e.subAddress, r.subAddress);
     FitField(e.currentValue, r.stateValue);
 }
 
@@ -69,7 +68,7 @@ PageUpdate ApplyDynamicPageChange(CDynamic& e, const CDynamic& before, const Pro
         e.ApplyValueLimits(ctx);
         valuesChanged = true;
     }
-    if (ctx.protocol == kNamedVariableProtocol) {
+    if (ctx.traits().namedVariables) {
         u.refillSubTypes = e.area != before.area;
         e.UpdateNamedRegister(ctx);
     }

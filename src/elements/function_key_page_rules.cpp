@@ -9,8 +9,6 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNoCoilProtocol = 1;
-constexpr int kNamedVariableProtocol = 31;
 // controlShow entries of the profile that this page reads.
 constexpr std::size_t kShowSetValue = 4;
 constexpr std::size_t kShowCoilOperations = 6;
@@ -60,8 +58,7 @@ FunctionKeyPageRanges FunctionKeyRanges(const ProtocolContext& ctx, const CFunct
 
 FunctionKeyPageControls FunctionKeyControls(const ProtocolContext& ctx, const CFunction& e) {
     FunctionKeyPageControls c;
-    c.setCoilEnabled = ctx.protocol != kNoCoilProtocol;
-    c.timeDateEnabled = ctx.protocol != kNoCoilProtocol;
+    c.setCoilEnabled = c.timeDateEnabled = !ctx.traits().keysWithoutCoils;
     c.jumpScreenEnabled = e.JumpScreenEnabled();
     c.handEnabled = c.inverseEnabled = c.doubleSizeEnabled = e.invisible == 0;
     c.showJumpPage = e.action == CFunction::kScreenJump;
@@ -84,7 +81,7 @@ void FillFunctionKeyData(CFunction& e, const ProtocolContext& ctx) {
     if (UsesAddress(e)) FitField(e.address, r.address);
     // A new key holds screen 0, which no screen has.
     FitField(e.jumpScreen, r.jumpScreen);
-    if (ctx.protocol != kNamedVariableProtocol) FitField(e.subAddress, r.subAddress);
+    if (!ctx.traits().namedVariables) FitField(e.subAddress, r.subAddress);
     e.setValue = e.ClampSetValue(e.setValue, ctx);
 }
 
@@ -104,7 +101,7 @@ PageUpdate ApplyFunctionKeyPageChange(CFunction& e, const CFunction& before, con
     }
     // A narrower area or another format keeps what fits of the value.
     e.setValue = e.ClampSetValue(value, ctx);
-    if (ctx.protocol == kNamedVariableProtocol) {
+    if (ctx.traits().namedVariables) {
         u.refillSubTypes = u.refillSubTypes || e.area != before.area;
         e.ApplyNamedVariable(ctx);
     }

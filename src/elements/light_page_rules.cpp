@@ -5,8 +5,6 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNamedVariableProtocol = 31;
-
 void FitOffset(CLight& e, const ProtocolContext& ctx) {
     const CLightFunc::Range range = e.BitOffsetRange(ctx);
     e.bitOffset = static_cast<std::uint8_t>(std::clamp<std::int64_t>(e.bitOffset, range.min, range.max));
@@ -14,7 +12,7 @@ void FitOffset(CLight& e, const ProtocolContext& ctx) {
 
 // Protocol 31: a variable index the module does not have starts over at its first variable.
 void FitSubType(CLight& e, const ProtocolContext& ctx) {
-    if (ctx.protocol != kNamedVariableProtocol) return;
+    if (!ctx.traits().namedVariables) return;
     if (e.subType >= AddressSubTypeNames(ctx, AddressUse::Light, e.area).size()) e.subType = 0;
 }
 
@@ -44,7 +42,7 @@ PageUpdate ApplyLightPageChange(CLight& e, const CLight& before, const ProtocolC
     if (e.symbol != before.symbol || e.inverse != before.inverse) update.redraw = true;
     if (e.area != before.area) {
         FitSubType(e, ctx);
-        update.refillSubTypes = ctx.protocol == kNamedVariableProtocol;
+        update.refillSubTypes = ctx.traits().namedVariables;
     }
     // Every apply under protocol 31, so the record never holds a stale module address.
     e.ApplyNamedVariable(ctx);

@@ -1,7 +1,6 @@
 #include "elements/register_page_rules.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "elements/address_rules.h"
 #include "elements/plc_address.h"
@@ -10,18 +9,11 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNamedVariableProtocol = 31;
 // 32-bit counters of protocols 20 and 23 ("C_double") are addressed from 200 to 255.
 constexpr std::uint8_t kDoubleCounterCode = 0xD2;
 constexpr LimitRange kDoubleCounterRange{200, 255, false};
 constexpr int kCellWidthDots = 8;
 constexpr int kCellHeightDots = 16;
-
-bool IsOneOf(int protocol, std::initializer_list<int> protocols) {
-    return std::find(protocols.begin(), protocols.end(), protocol) != protocols.end();
-}
-
-bool HasDoubleCounters(int protocol) { return protocol == 20 || protocol == 23; }
 
 // The value a box shows for `value`: a range with min >= max holds its max.
 std::int64_t FitToBox(std::int64_t value, const NumberBoxRange& range) {
@@ -40,16 +32,15 @@ unsigned ValueBytes(const ProtocolContext& ctx, const CRegister& e) {
     return static_cast<unsigned>((e.RecordAreaCode(ctx) * e.registerCount) & 0x0F);
 }
 
-bool EntryLockedByArea(int protocol, std::string_view area) {
-    return (IsOneOf(protocol, {3, 16, 34}) && area == "3x") || (IsOneOf(protocol, {29, 30}) && area == "AIW");
+bool EntryLockedByArea(const ProtocolTraits& traits, std::string_view area) {
+    return (traits.readOnlyInputRegisters && area == "3x") || (traits.analogueWords && area == "AIW");
 }
 
 // Areas that allow no entry or have a fixed register count.
 void ApplyAreaRules(CRegister& e, const ProtocolContext& ctx) {
     const std::string_view area = RegisterAreaName(ctx, e);
-    const int p = ctx.protocol;
-    if (IsOneOf(p, {3, 16, 34}) && area == "3x") e.entry = 0;
-    if (const auto fixed = FixedRegisterCount(p, area)) e.registerCount = *fixed;
+    if (ctx.traits().readOnlyInputRegisters && area == "3x") e.entry = 0;
+    if (const auto fixed = FixedRegisterCount(ctx.protocol, area)) e.registerCount = *fixed;
 }
 
 // Decimals never exceed digits: the box that changed wins.
@@ -81,7 +72,7 @@ std::span<const std::string> RegisterSubTypeNames(const ProtocolContext& ctx, co
 }
 
 LimitRange RegisterLimitRange(const ProtocolContext& ctx, const CRegister& e) {
-    if (HasDoubleCounters(ctx.protocol) && e.RecordAreaCode(ctx) == kDoubleCounterCode) {
+    if (ctx.traits().doubleCounters && e.RecordAreaCode(ctx) == kDoubleCounterCode) {
         LimitRange range = kDoubleCounterRange;
         range.isSigned = e.signedValue != 0;
         return range;
@@ -108,7 +99,7 @@ void FitRegisterLimits(CRegister& e, const ProtocolContext& ctx, bool wasSigned)
 }
 
 void ApplyNamedVariable(CRegister& e, const ProtocolContext& ctx) {
-    if (ctx.protocol != kNamedVariableProtocol) return;
+    if (!ctx.traits().namedVariables) return;
     e.variableType = NamedVariableType(ctx, e.area, e.subType, AreaList::kWords);
     e.subAddress = NamedVariableNumber(ctx, e.area, e.subType, AreaList::kWords);
     e.variableAddress = ModuleAddress(ModuleName(ctx, e.area, AreaList::kWords), e.address);
@@ -143,7 +134,7 @@ RegisterPageControls RegisterControls(const ProtocolContext& ctx, const CRegiste
     c.showRegisterCount = address.showRegisterCount;
     c.showSubAddress = address.showSubAddress;
     c.signedEnabled = e.mode != 0;
-    c.entryEnabled = !EntryLockedByArea(ctx.protocol, area);
+    c.entryEnabled = !EntryLockedByArea(ctx.traits(), area);
     c.passwordEnabled = e.entry != 0;
     c.registerCountEnabled = address.registerCountEnabled;
     c.inputLimitsEnabled = e.limitsOn != 0;
@@ -153,8 +144,8 @@ RegisterPageControls RegisterControls(const ProtocolContext& ctx, const CRegiste
 }
 
 void FillRegisterData(CRegister& e, const ProtocolContext& ctx) {
-    const bool namedVariables = ctx.protocol == kNamedVariableProtocol;
-    if (HasDoubleCounters(ctx.protocol) && e.RecordAreaCode(ctx) == kDoubleCounterCode) e.registerCount = 2;
+    const bool namedVariables = ctx.traits().namedVariables;
+    if (ctx.traits().doubleCounters && e.RecordAreaCode(ctx) == kDoubleCounterCode) e.registerCount = 2;
     const RegisterPageRanges ranges = RegisterRanges(ctx, e);
     FitField(e.station, ranges.station);
     FitField(e.address, ranges.address);
@@ -182,7 +173,7 @@ RegisterPageUpdate ApplyRegisterPageChange(CRegister& e, const CRegister& before
         update.redraw = true;
     }
 
-    if (ctx.protocol == kNamedVariableProtocol) {
+    if (ctx.traits().namedVariables) {
         if (e.area != before.area) {
             update.refillSubTypes = true;
             // A variable index the new module does not have starts over at its first variable.

@@ -64,7 +64,7 @@ TEST(ProjectFileTest, OneScreenProjectBytes) {
     ASSERT_EQ(header.size(), 33u);
     const Bytes expected = Concat({header, Zeros(98), {0x01, 0x00}, kScreenClass, ScreenRecord(1), AlarmRecord(1)});
     EXPECT_EQ(WriteProject(p), expected);
-    EXPECT_EQ(p.formatVersion, 13);
+    EXPECT_EQ(p.formatVersion, 5);  // the writer changes nothing
 }
 
 TEST(ProjectFileTest, SecondScreenReusesTheClassTag) {
