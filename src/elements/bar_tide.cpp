@@ -9,7 +9,6 @@
 namespace kelvo {
 namespace {
 
-constexpr std::uint8_t kDoubleCounterCode = 0xD2;  // "C_double" under protocols 20 and 23
 // The smallest width and height the page accepts, in dots.
 constexpr int kMinGraphSize = 16;
 
@@ -161,7 +160,7 @@ LimitRange ScaleEditRange(const ProtocolContext& ctx, CBarTide& e) {
     const bool isSigned = e.signedValue != 0;
     if (ctx.traits().doubleCounters && AreaCode(ctx, e.area, AreaList::kWords) == kDoubleCounterCode) {
         e.registerCount = 2;
-        return {200, 255, isSigned};
+        return {kDoubleCounterValues.min, kDoubleCounterValues.max, isSigned};
     }
     return LimitRangeForBytes(static_cast<unsigned>(e.registerCount * BytesPerRegister(ctx, e)), isSigned);
 }

@@ -19,13 +19,18 @@ void FitSubType(CLight& e, const ProtocolContext& ctx) {
 }  // namespace
 
 LightPageRanges LightRanges(const ProtocolContext& ctx, const CLight& e) {
-    const PositionRanges position = PositionRangesOf(e, CanvasSize::ForProtocol(ctx.protocol));
     const CLightFunc::Range offset = e.BitOffsetRange(ctx);
-    return {position.x, position.y, {offset.min, offset.max}};
+    LightPageRanges r;
+    static_cast<PositionRanges&>(r) = PositionRangesOf(e, CanvasSize::ForProtocol(ctx.protocol));
+    static_cast<AddressRanges&>(r) = AddressControls(ctx, AddressUse::Light, AddressOf(e));
+    r.offset = {offset.min, offset.max};
+    return r;
 }
 
-AddressControlState LightControls(const ProtocolContext& ctx, const CLight& e) {
-    return AddressControls(ctx, AddressUse::Light, AddressOf(e));
+LightPageControls LightControls(const ProtocolContext& ctx, const CLight& e) {
+    LightPageControls c;
+    static_cast<AddressVisibility&>(c) = AddressControls(ctx, AddressUse::Light, AddressOf(e));
+    return c;
 }
 
 void FillLightData(CLight& e, const ProtocolContext& ctx) {
