@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "elements/dynamic.h"
 #include "elements/dynamic_page_rules.h"
 #include "ui/pages/mode_radios.h"
 #include "ui/pages/rules_page.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "elements/function_key.h"
 #include "elements/function_key_page_rules.h"
 #include "ui/pages/rules_page.h"
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "elements/register.h"
 #include "elements/register_page_rules.h"
 #include "ui/pages/mode_radios.h"
 #include "ui/pages/rules_page.h"
