@@ -223,6 +223,19 @@ TEST(ProjectFileTest, FailedSaveReportsAndLeavesTheOldFile) {
     EXPECT_EQ(entries, 1);
 }
 
+// A project read from an older layout is written in the newest one: after a save it has its
+// file's version, after a failed save the one it was read with.
+TEST(ProjectFileTest, SaveGivesTheProjectItsFilesVersionOnlyOnSuccess) {
+    TempDir dir;
+    CProject p;
+    p.ResetForNewProject(3);
+    p.formatVersion = 10;
+    EXPECT_NE(SaveProjectFile(dir / "no-such-folder/x.wsw", p), "");
+    EXPECT_EQ(p.formatVersion, 10);
+    ASSERT_EQ(SaveProjectFile(dir / "x.wsw", p), "");
+    EXPECT_EQ(p.formatVersion, CProject::kFormatVersion);
+}
+
 TEST(ProjectFileTest, FailedLoadNamesTheFileAndWhatIsWrong) {
     TempDir dir;
     CProject p;
