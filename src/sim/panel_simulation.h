@@ -62,6 +62,12 @@ public:
     std::optional<EntryView> entry() const;
     std::uint64_t elapsedMs() const { return elapsedMs_; }
 
+    // The samples a trend holds (0 to 1, oldest first), by its record.
+    std::vector<double> TrendSamples(std::size_t record) const;
+    // The alarm texts whose coils are on, in coil order.
+    std::vector<std::size_t> AlarmsOn() const;
+    const SimRecords& records() const { return records_; }
+
     void Draw(Painter& painter, const DrawContext& fonts) const;
     DotMatrix Render(const DrawContext& fonts) const;
 
@@ -107,7 +113,6 @@ private:
     void SampleTrend(const SimGraph& g, TrendHistory& h) const;
     void ClearTrends();
     double Fraction(const SimAddress& at, bool signedValue, std::int32_t full, std::int32_t zero) const;
-    std::vector<std::size_t> AlarmsOn() const;
     void DrawLines(Painter& painter, const DrawContext& fonts, std::span<const std::string> lines) const;
 
     CScreenRender render_;

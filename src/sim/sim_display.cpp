@@ -89,6 +89,12 @@ double CPanelSimulation::Fraction(const SimAddress& at, bool signedValue, std::i
     return std::clamp(static_cast<double>(v - low) / static_cast<double>(high - low), 0.0, 1.0);
 }
 
+std::vector<double> CPanelSimulation::TrendSamples(std::size_t record) const {
+    const auto it = trends_.find(record);
+    if (it == trends_.end()) return {};
+    return {it->second.samples.begin(), it->second.samples.end()};
+}
+
 void CPanelSimulation::ClearTrends() {
     trends_.clear();
     for (const SimGraph& g : Screen().graphs) {
