@@ -49,6 +49,13 @@ void CPanelSimulation::GoToScreen(std::size_t index) {
     ReportScreen();
 }
 
+void CPanelSimulation::ShowScreenAt(std::size_t index) {
+    if (index >= records_.screens.size()) return;
+    saver_ = false;
+    idleMs_ = 0;
+    GoToScreen(index);
+}
+
 void CPanelSimulation::ReportScreen() {
     if ((render_.decoded().header.panelFlags & kReportFlag) == 0) return;
     memory_.Write(records_.reportRegister, screenNumber());

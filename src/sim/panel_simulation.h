@@ -50,6 +50,9 @@ public:
     // A press and a release.
     void Tap(PanelKey key);
     void Advance(std::uint32_t ms);
+    // Shows screen `index` (of the image's screen table) as a jump would; an index past the end
+    // does nothing.
+    void ShowScreenAt(std::size_t index);
     // The PLC writes a location; the panel reacts at once (control register, display).
     void Write(const PlcKey& key, std::uint32_t value);
 
