@@ -62,6 +62,8 @@ public:
     PanelShows shows() const;
     // The number of the current screen (also while an alarm list, clock or prompt covers it).
     std::uint16_t screenNumber() const { return records_.screens.at(screen_).number; }
+    // Its position in the image's screen table.
+    std::size_t screenIndex() const { return screen_; }
     std::optional<EntryView> entry() const;
     std::uint64_t elapsedMs() const { return elapsedMs_; }
 

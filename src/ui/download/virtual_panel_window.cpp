@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -185,6 +186,8 @@ void CVirtualPanelWindow::Refresh() {
     }
     display_->setPixmap(QPixmap::fromImage(picture));
     if (state_ != nullptr) state_->setText(ShowsText(*sim_));
+    const QSignalBlocker quiet(screens_);  // following the panel is not choosing a screen
+    screens_->setCurrentRow(static_cast<int>(sim_->screenIndex()));
     if (memory_ != nullptr) memory_->Refresh();
 }
 
