@@ -7,17 +7,8 @@
 
 namespace kelvo::sim_test {
 
-inline image_test::TestInputs PatternFonts() {
-    image_test::TestInputs in;
-    for (std::size_t i = 0; i < in.doubleByteFont.size(); ++i)
-        in.doubleByteFont[i] = static_cast<std::uint8_t>(i * 37 + i / 32);
-    for (std::size_t i = 0; i < in.singleByteFont.size(); ++i)
-        in.singleByteFont[i] = static_cast<std::uint8_t>(i * 91 + 5);
-    return in;
-}
-
 struct SimPanel {
-    image_test::TestInputs in = PatternFonts();
+    image_test::TestInputs in = image_test::PatternFonts();
     Bytes image;
     std::unique_ptr<CPanelSimulation> sim;
 

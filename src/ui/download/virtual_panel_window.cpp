@@ -196,28 +196,22 @@ void CVirtualPanelWindow::Tick() {
     Refresh();
 }
 
+// A computer key that stands for a panel key goes to the panel (held keys repeat nothing).
+bool CVirtualPanelWindow::PassKey(const QKeyEvent& event, bool pressed) {
+    const auto key = CPanelKeypad::KeyOf(event);
+    if (!sim_ || !key) return false;
+    if (event.isAutoRepeat()) return true;
+    pressed ? sim_->Press(*key) : sim_->Release(*key);
+    Refresh();
+    return true;
+}
+
 void CVirtualPanelWindow::keyPressEvent(QKeyEvent* event) {
-    const auto key = CPanelKeypad::KeyOf(*event);
-    if (!sim_ || !key) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat()) {
-        sim_->Press(*key);
-        Refresh();
-    }
+    if (!PassKey(*event, true)) QWidget::keyPressEvent(event);
 }
 
 void CVirtualPanelWindow::keyReleaseEvent(QKeyEvent* event) {
-    const auto key = CPanelKeypad::KeyOf(*event);
-    if (!sim_ || !key) {
-        QWidget::keyReleaseEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat()) {
-        sim_->Release(*key);
-        Refresh();
-    }
+    if (!PassKey(*event, false)) QWidget::keyReleaseEvent(event);
 }
 
 CVirtualPanelWindow* ShowVirtualPanelWindow(QWidget* owner, const Bytes& received, const DrawContext& fonts) {

@@ -57,6 +57,7 @@ private:
     void ShowScreen(int index);
     void Refresh();
     void Tick();
+    bool PassKey(const QKeyEvent& event, bool pressed);
     QImage Picture(const std::function<void(Painter&)>& draw) const;
 
     Bytes doubleByteFont_;
