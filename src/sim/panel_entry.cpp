@@ -75,10 +75,9 @@ void CPanelSimulation::MoveEntry(int step) {
 void CPanelSimulation::TypeDigit(int digit) {
     const SimRegister& reg = Screen().registers[entry_->index];
     const std::int64_t base = reg.decimal ? 10 : 16;
+    const std::int64_t limit = DigitsLimit(static_cast<int>(base), reg.digits);
+    if (entry_->typed > (limit - 1 - digit) / base) return;  // the field is full
     const std::int64_t next = entry_->typed * base + digit;
-    std::int64_t limit = 1;
-    for (int i = 0; i < reg.digits; ++i) limit *= base;
-    if (next >= limit) return;  // the field is full
     entry_->typed = next;
     entry_->any = true;
     entry_->refused = false;

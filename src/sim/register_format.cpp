@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace kelvo {
 namespace {
@@ -10,11 +11,19 @@ std::int64_t Limit(const SimRegister& reg, std::int32_t v) {
     return reg.signedValue ? std::int64_t{v} : std::int64_t{static_cast<std::uint32_t>(v)};
 }
 
-std::int64_t Pow(int base, int n) {
+}  // namespace
+
+// base^n, held at the largest int64 where it would pass it (a record may ask for 255 digits).
+std::int64_t DigitsLimit(int base, int n) {
     std::int64_t p = 1;
-    for (int i = 0; i < n; ++i) p *= base;
+    for (int i = 0; i < n; ++i) {
+        if (p > std::numeric_limits<std::int64_t>::max() / base) return std::numeric_limits<std::int64_t>::max();
+        p *= base;
+    }
     return p;
 }
+
+namespace {
 
 std::int64_t RoundedRatio(long double v) { return static_cast<std::int64_t>(std::llround(v)); }
 
@@ -54,14 +63,14 @@ std::string WithPoint(std::string digits, int decimals) {
 
 std::string DecimalText(const SimRegister& reg, std::int64_t v) {
     const std::uint64_t magnitude = v < 0 ? static_cast<std::uint64_t>(-v) : static_cast<std::uint64_t>(v);
-    if (magnitude >= static_cast<std::uint64_t>(Pow(10, reg.digits))) return Stars(reg.width);
+    if (magnitude >= static_cast<std::uint64_t>(DigitsLimit(10, reg.digits))) return Stars(reg.width);
     std::string text = WithPoint(std::to_string(magnitude), reg.decimals);
     if (v < 0) text.insert(text.begin(), '-');
     return PadLeft(text, reg.width);
 }
 
 std::string HexText(const SimRegister& reg, std::uint64_t v) {
-    if (reg.digits < 16 && v >= static_cast<std::uint64_t>(Pow(16, reg.digits))) return Stars(reg.width);
+    if (reg.digits < 16 && v >= static_cast<std::uint64_t>(DigitsLimit(16, reg.digits))) return Stars(reg.width);
     char buffer[24];
     std::snprintf(buffer, sizeof buffer, "%0*llX", reg.digits, static_cast<unsigned long long>(v));
     return PadLeft(WithPoint(buffer, reg.decimals), reg.width);

@@ -21,4 +21,8 @@ std::string FormatTyped(const SimRegister& reg, std::int64_t typed);
 // it lies within the input limits (or, without limits, fits the register). nullopt: refused.
 std::optional<std::uint32_t> TypedToRaw(const SimRegister& reg, std::int64_t typed);
 
+// base^n, or the largest int64 when that is smaller: the first number a field of n digits cannot
+// hold.
+std::int64_t DigitsLimit(int base, int n);
+
 }  // namespace kelvo

@@ -176,6 +176,14 @@ TEST(PanelKeysTest, EntryCancelledMovedAndCleared) {
     EXPECT_EQ(p.sim->entry()->key, e.first);
     p.Tap({K::Up, K::D8, K::Clr, K::D6, K::Ent});
     EXPECT_EQ(p.sim->memory().Read(e.second), 6u);
+    // A full field takes no more digits; without limits the register's range applies.
+    p.Tap({K::Set, K::Down, K::D6, K::D5, K::D5, K::D3, K::D5, K::D9});
+    EXPECT_EQ(p.sim->entry()->text, "65535");
+    p.Tap({K::Ent});
+    EXPECT_EQ(p.sim->memory().Read(e.second), 65535u);
+    p.Tap({K::Set, K::Down, K::D6, K::D5, K::D5, K::D3, K::D6, K::Ent});
+    EXPECT_TRUE(p.sim->entry()->refused);
+    p.Tap({K::Esc});
     // The edited register shows inverted.
     p.Tap({K::Set});
     const DotMatrix dots = p.Dots();
