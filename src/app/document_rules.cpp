@@ -56,8 +56,7 @@ std::string DocumentRules::ReloadQuestion(const std::string& path, bool modified
 }
 
 std::string DocumentRules::LockedQuestion(const std::string& path, const std::string& holder) {
-    return "工程 " + path + " 正在被另一个编辑器使用:\n" + holder +
-           "\n\n是: 以只读方式打开\n否: 不打开";
+    return "工程 " + path + " 正在被另一个编辑器使用:\n" + holder + "\n\n是: 以只读方式打开\n否: 不打开";
 }
 
 std::string DocumentRules::LockedRefusal(const std::string& path, const std::string& holder) {

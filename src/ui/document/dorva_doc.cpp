@@ -108,9 +108,9 @@ bool CDorvaDoc::OfferReload() {
     if (offeringReload_ || path_.empty() || !claim_) return false;
     offeringReload_ = true;
     const bool modified = IsModified();
-    const Answer answer = prompter_.QuestionWithDefault(DocumentRules::ReloadQuestion(path_, modified),
-                                                        DocumentRules::kAppTitle, QuestionButtons::YesNo,
-                                                        modified ? Answer::No : Answer::Yes);
+    const Answer answer =
+        prompter_.QuestionWithDefault(DocumentRules::ReloadQuestion(path_, modified), DocumentRules::kAppTitle,
+                                      QuestionButtons::YesNo, modified ? Answer::No : Answer::Yes);
     offeringReload_ = false;
     if (answer != Answer::Yes) {
         watch_.Dismiss();

@@ -13,9 +13,9 @@ namespace kelvo::ui {
 class CProjectLock {
 public:
     enum class Outcome {
-        Taken,         // this editor holds the project now
-        HeldByOther,   // a live editor holds it: Holder() says who
-        NotPossible,   // no lock can be made there (a read-only folder): the project opens unguarded
+        Taken,        // this editor holds the project now
+        HeldByOther,  // a live editor holds it: Holder() says who
+        NotPossible,  // no lock can be made there (a read-only folder): the project opens unguarded
     };
 
     explicit CProjectLock(const std::string& projectPath);
