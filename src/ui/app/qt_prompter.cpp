@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "ui/app/message_texts.h"
 #include "ui/app/standard_buttons.h"
 
 namespace kelvo::ui {
@@ -36,6 +37,10 @@ void QtPrompter::Message(std::string_view text, std::string_view, MessageIcon ic
     QMessageBox box(IconOf(icon), AppCaption(), Text(text), QMessageBox::Ok, parent_);
     ChineseButtonTexts(box);
     box.exec();
+}
+
+void QtPrompter::Fail(const Failure& failure, std::string_view) {
+    Message(ChineseText(failure).toStdString(), "", MessageIcon::Error);
 }
 
 Answer QtPrompter::Question(std::string_view text, std::string_view caption, QuestionButtons buttons) {

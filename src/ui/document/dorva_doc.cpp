@@ -72,10 +72,11 @@ bool CDorvaDoc::SaveTo(const std::string& path) {
     }
     // Writing sets the format version; keep the one read so that a failed save changes nothing.
     const std::uint8_t version = project_->formatVersion;
-    const std::string error = SaveProjectFile(path, *project_);
+    Failure failure;
+    const std::string error = SaveProjectFile(path, *project_, &failure);
     if (!error.empty()) {
         project_->formatVersion = version;
-        prompter_.Message(error, DocumentRules::kAppTitle, MessageIcon::Error);
+        prompter_.Fail(failure, error);
         return false;
     }
     undoStack_.setClean();
@@ -96,7 +97,7 @@ bool CDorvaDoc::Open(const std::string& path) {
     ProjectLoad load = LoadProjectFile(path);
     if (!load.project) {
         if (again) claim_ = std::move(claim);
-        prompter_.Message(load.error, DocumentRules::kAppTitle, MessageIcon::Error);
+        prompter_.Fail(load.failure, load.error);
         return false;
     }
     Replace(std::move(load.project), path);
@@ -121,7 +122,7 @@ bool CDorvaDoc::OfferReload() {
     ProjectLoad load = LoadProjectFile(path);
     if (!load.project) {
         watch_.Dismiss();
-        prompter_.Message(load.error, DocumentRules::kAppTitle, MessageIcon::Error);
+        prompter_.Fail(load.failure, load.error);
         return false;
     }
     ProjectClaim claim = std::move(*claim_);
