@@ -12,6 +12,7 @@
 #include <set>
 
 #include "frame_harness.h"
+#include "message_box_watch.h"
 #include "ui/app/chinese_translations.h"
 #include "ui/app/message_texts.h"
 #include "ui/app/qt_prompter.h"
@@ -31,17 +32,10 @@ private:
     // Runs `show` and, once a message box is up, hands it to `look` and closes it.
     template <typename Show, typename Look>
     static void WithBox(Show show, Look look) {
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) return;
-            poll.stop();
-            look(*box);
-            box->done(0);
+        WhenBoxShows(show, [&](QMessageBox& box) {
+            look(box);
+            box.done(0);
         });
-        poll.start();
-        show();
     }
 
 private slots:
@@ -103,6 +97,7 @@ private slots:
         WithBox([&] { prompter.Question("?", "别的标题", QuestionButtons::YesNoCancel); },
                 [&](QMessageBox& box) {
                     QCOMPARE(box.windowTitle(), ui::AppCaption());
+                    box.grab().save(QStringLiteral(KELVO_BINARY_DIR "/chinese-question.png"));
                     for (QAbstractButton* button : box.buttons())
                         QVERIFY2(IsChinese(button->text()), qPrintable(button->text()));
                 });
@@ -126,6 +121,11 @@ private slots:
         for (QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons()) {
             QVERIFY2(IsChinese(button->text()), qPrintable(button->text()));
         }
+        // For a person to look at.
+        dialog.resize(720, 420);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.grab().save(QStringLiteral(KELVO_BINARY_DIR "/chinese-file-dialog.png"));
     }
 };
 

@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(FileBytes(project), record.project);
         QVERIFY(FilesIn(recovery).empty());
         // The notice comes once.
-        const Run later = RunEditor(again);
+        const Run later = RunEditor(again + QStringList{QString::fromStdString(project.string())});
         QVERIFY2(later.ended && !later.errors.contains(QStringLiteral("上次运行异常结束")), qPrintable(later.errors));
     }
 };
