@@ -36,6 +36,20 @@ constexpr ButtonText kButtons[] = {
     {QDialogButtonBox::RestoreDefaults, "Restore Defaults", "恢复默认值"},
 };
 
+// Texts of the file dialogs that Qt's own Chinese translation lacks.
+struct ToolkitText {
+    const char* context;
+    const char* source;
+    const char* chinese;
+};
+
+constexpr ToolkitText kMissing[] = {
+    {"QAbstractFileIconProvider", "Folder", "文件夹"},
+    {"QAbstractFileIconProvider", "File Folder", "文件夹"},
+    {"QAbstractFileIconProvider", "Drive", "驱动器"},
+    {"QAbstractFileIconProvider", "File", "文件"},
+};
+
 template <typename Box>
 void SetTexts(Box& box) {
     for (const ButtonText& entry : kButtons) {
@@ -63,9 +77,16 @@ void ChineseButtonTexts(QMessageBox& box) { SetTexts(box); }
 void ChineseButtonTexts(QDialogButtonBox& box) { SetTexts(box); }
 
 QString CStandardButtonTranslator::translate(const char* context, const char* sourceText, const char*, int) const {
-    if (context == nullptr || sourceText == nullptr || std::strcmp(context, "QPlatformTheme") != 0) return {};
-    for (const ButtonText& entry : kButtons) {
-        if (std::strcmp(entry.source, sourceText) == 0) return QString::fromUtf8(entry.chinese);
+    if (context == nullptr || sourceText == nullptr) return {};
+    if (std::strcmp(context, "QPlatformTheme") == 0) {
+        for (const ButtonText& entry : kButtons) {
+            if (std::strcmp(entry.source, sourceText) == 0) return QString::fromUtf8(entry.chinese);
+        }
+    }
+    for (const ToolkitText& entry : kMissing) {
+        if (std::strcmp(entry.context, context) == 0 && std::strcmp(entry.source, sourceText) == 0) {
+            return QString::fromUtf8(entry.chinese);
+        }
     }
     return {};
 }

@@ -18,7 +18,8 @@ void ChineseButtonTexts(QMessageBox& box);
 void ChineseButtonTexts(QDialogButtonBox& box);
 
 // Answers the toolkit's standard button texts (message boxes, button boxes, file dialogs)
-// from the table above; every other text goes on to Qt's own translation.
+// from the table above, and the few file-dialog texts Qt's translation lacks; every other text
+// goes on to Qt's own translation.
 class CStandardButtonTranslator : public QTranslator {
 public:
     using QTranslator::QTranslator;
