@@ -34,7 +34,12 @@ CCapacityMeter::CCapacityMeter(CDorvaDoc& doc, FontFiles fonts, QWidget* parent)
     timer_.setInterval(kDelayMs);
     connect(&timer_, &QTimer::timeout, this, &CCapacityMeter::Refresh);
     connect(&doc_, &CDorvaDoc::changed, this, [this](const DocumentChange& change) {
-        if (change.kind != DocumentChange::Kind::Path) timer_.start();
+        // A project just opened shows its size at once; edits wait for a pause.
+        if (change.kind == DocumentChange::Kind::Project) {
+            Refresh();
+        } else if (change.kind != DocumentChange::Kind::Path) {
+            timer_.start();
+        }
     });
     setTextFormat(Qt::PlainText);
     Refresh();

@@ -103,7 +103,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -143,7 +142,6 @@ private:
     CCapacityMeter* capacityPane_ = nullptr;
     QLabel* zoomPane_ = nullptr;
     std::map<QString, QAction*> viewActions_;
-    bool fitted_ = false;  // the first show fits the canvas to its pane
     std::map<CommandId, std::vector<QAction*>> actions_;
     std::vector<QAction*> recentActions_;
     RecentFiles recent_;

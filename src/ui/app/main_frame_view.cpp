@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "elements/base.h"
 #include "image/data_files.h"
@@ -179,14 +178,6 @@ void CMainFrame::RestoreLayout() {
 void CMainFrame::SaveLayout() {
     services_.settings.setValue(kGeometryKey, saveGeometry());
     view_->panes().SaveState(services_.settings);
-}
-
-void CMainFrame::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (fitted_) return;
-    fitted_ = true;
-    // The panes have their sizes once the window is laid out.
-    QTimer::singleShot(0, this, [this] { view_->panes().FitCanvas(); });
 }
 
 void CMainFrame::InsertPictureAt(const QString& path, QPoint canvasPixels) {

@@ -52,12 +52,12 @@ Point CanvasZoom::ToDots(QPointF pixel) const {
 }
 
 Point CanvasZoom::ToCanvasPixels(QPointF pixel) const {
-    // pixels * 2.25 / (num / den), rounded half up.
-    const auto convert = [this](double p) {
-        const long long whole = static_cast<long long>(std::floor(p));
-        return FloorDiv(2 * 9LL * den_ * whole + 4LL * num_, 8LL * num_);
-    };
-    return {convert(pixel.x()), convert(pixel.y())};
+    const auto whole = [](double p) { return static_cast<int>(std::floor(p)); };
+    if (IsOriginal()) return {whole(pixel.x()), whole(pixel.y())};
+    // The first rules' pixel of the dot under the pointer: a move of n dots is a move of exactly
+    // as many rules' pixels as n dots take, so the grid and the threshold count whole dots.
+    const Point dot = ToDots(pixel);
+    return {DotsToPixels(dot.x), DotsToPixels(dot.y)};
 }
 
 }  // namespace kelvo::ui

@@ -40,8 +40,8 @@ public:
     QRect PixelsOf(const Rect& dots) const;
     // A point on the panel (pixels from its top-left corner) in dots.
     Point ToDots(QPointF pixel) const;
-    // The same point in the editing rules' canvas pixels (2.25 a dot), so that their grid and
-    // threshold keep their size in dots at every zoom.
+    // The same point in the editing rules' canvas pixels (2.25 a dot): at a whole zoom the first
+    // of the dot's, so that the rules' grid and threshold keep their size in dots at every zoom.
     Point ToCanvasPixels(QPointF pixel) const;
 
     bool operator==(const CanvasZoom&) const = default;

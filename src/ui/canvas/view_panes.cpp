@@ -1,5 +1,6 @@
 #include "ui/canvas/view_panes.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QSettings>
@@ -60,6 +61,11 @@ CViewPanes::CViewPanes(QWidget& view, QWidget& screenList, CCanvasArea& canvas, 
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(outer_);
 
+    // The canvas takes a little less than half the height at first.
+    right_->setSizes({45, 55});
+    canvasScroll_->viewport()->installEventFilter(this);
+    connect(&canvas, &CCanvasArea::zoomChanged, this, [this] { userZoomed_ = userZoomed_ || !fitting_; });
+
     // The pages scroll as far as the page shown needs, not as far as the tallest one.
     connect(&properties, &QStackedWidget::currentChanged, this, [this, &properties] { FitPageHeight(properties); });
     FitPageHeight(properties);
@@ -109,6 +115,16 @@ void CViewPanes::RestoreState(const QSettings& settings) {
     right_->restoreState(settings.value(kRightKey).toByteArray());
 }
 
-void CViewPanes::FitCanvas() { canvas_.SetZoom(canvas_.FitZoom(canvasScroll_->viewport()->size())); }
+void CViewPanes::FitCanvas() {
+    fitting_ = true;
+    canvas_.SetZoom(canvas_.FitZoom(canvasScroll_->viewport()->size()));
+    fitting_ = false;
+    userZoomed_ = false;
+}
+
+bool CViewPanes::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == canvasScroll_->viewport() && !userZoomed_) FitCanvas();
+    return false;
+}
 
 }  // namespace kelvo::ui

@@ -35,10 +35,12 @@ public:
     // The splitter sizes, kept between sessions.
     void SaveState(QSettings& settings) const;
     void RestoreState(const QSettings& settings);
-    // The canvas at the largest whole zoom that fits its pane.
+    // The canvas at the largest whole zoom that fits its pane. Until the user chooses a zoom,
+    // the canvas keeps fitting its pane as that changes size.
     void FitCanvas();
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void FitPageHeight(QStackedWidget& pages);
 
     QSplitter* outer_;
@@ -47,6 +49,8 @@ private:
     QScrollArea* propertyScroll_;
     CCanvasArea& canvas_;
     std::array<CFocusFrame*, 3> frames_{};
+    bool fitting_ = false;
+    bool userZoomed_ = false;
 };
 
 }  // namespace kelvo::ui
