@@ -119,6 +119,8 @@ void CMainFrame::CreateViewPanes() {
         *doc_, FontFiles::Read(DataFiles(services_.programDirectory, services_.writableDirectory)), this);
     zoomPane_ = new QLabel(this);
     pointerPane_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("X 191, Y 63")) + 8);
+    selectionPane_->setMinimumWidth(
+        fontMetrics().horizontalAdvance(QStringLiteral("动态文本  X 188  Y 60  宽 192  高 64")) + 8);
     for (QLabel* pane : {pointerPane_, selectionPane_, static_cast<QLabel*>(capacityPane_), zoomPane_}) {
         statusBar()->addPermanentWidget(pane);
     }

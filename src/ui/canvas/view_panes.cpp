@@ -15,6 +15,7 @@ namespace {
 
 const QString kOuterKey = QStringLiteral("Layout/outerSplitter");
 const QString kRightKey = QStringLiteral("Layout/rightSplitter");
+constexpr int kCanvasSharePercent = 42;
 
 QScrollArea* ScrollAreaFor(QWidget* content, bool resizable) {
     auto* scroll = new QScrollArea;
@@ -61,19 +62,18 @@ CViewPanes::CViewPanes(QWidget& view, QWidget& screenList, CCanvasArea& canvas, 
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(outer_);
 
-    // The canvas takes a little less than half the height at first.
-    right_->setSizes({45, 55});
+    right_->installEventFilter(this);
     canvasScroll_->viewport()->installEventFilter(this);
     connect(&canvas, &CCanvasArea::zoomChanged, this, [this] { userZoomed_ = userZoomed_ || !fitting_; });
 
     // The pages scroll as far as the page shown needs, not as far as the tallest one.
     connect(&properties, &QStackedWidget::currentChanged, this, [this, &properties] { FitPageHeight(properties); });
+    properties.installEventFilter(this);
     FitPageHeight(properties);
 }
 
 void CViewPanes::FitPageHeight(QStackedWidget& pages) {
-    for (int i = 0; i < pages.count(); ++i) {
-        QWidget* page = pages.widget(i);
+    for (QWidget* page : pages.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const auto policy = page == pages.currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
         page->setSizePolicy(policy, policy);
     }
@@ -112,7 +112,7 @@ void CViewPanes::SaveState(QSettings& settings) const {
 
 void CViewPanes::RestoreState(const QSettings& settings) {
     outer_->restoreState(settings.value(kOuterKey).toByteArray());
-    right_->restoreState(settings.value(kRightKey).toByteArray());
+    split_ = !right_->restoreState(settings.value(kRightKey).toByteArray());
 }
 
 void CViewPanes::FitCanvas() {
@@ -123,6 +123,15 @@ void CViewPanes::FitCanvas() {
 }
 
 bool CViewPanes::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ChildAdded && watched == propertyScroll_->widget()) {
+        FitPageHeight(*static_cast<QStackedWidget*>(propertyScroll_->widget()));
+    }
+    if (event->type() == QEvent::Resize && watched == right_ && split_ && right_->height() > 0) {
+        // At first the canvas takes a little less than half the height.
+        split_ = false;
+        const int canvas = right_->height() * kCanvasSharePercent / 100;
+        right_->setSizes({canvas, right_->height() - canvas});
+    }
     if (event->type() == QEvent::Resize && watched == canvasScroll_->viewport() && !userZoomed_) FitCanvas();
     return false;
 }

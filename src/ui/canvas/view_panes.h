@@ -49,6 +49,7 @@ private:
     QScrollArea* propertyScroll_;
     CCanvasArea& canvas_;
     std::array<CFocusFrame*, 3> frames_{};
+    bool split_ = true;  // the first layout splits canvas and pages; a kept split replaces it
     bool fitting_ = false;
     bool userZoomed_ = false;
 };

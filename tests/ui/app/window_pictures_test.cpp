@@ -11,6 +11,7 @@
 #include "cli/project_json.h"
 #include "fixtures/sample_project.h"
 #include "frame_harness.h"
+#include "image/data_files.h"
 #include "project/canvas_edit.h"
 #include "project/project_file.h"
 #include "support/file_io.h"
@@ -70,6 +71,12 @@ std::size_t CompiledSize(const std::string& project) {
     return static_cast<std::size_t>(cli.readAllStandardOutput().size());
 }
 
+// The panel's fonts beside the program, so that texts show their glyphs.
+void LoadProgramFonts(FrameHarness& h) {
+    const std::filesystem::path bin = std::filesystem::path(KELVO_BINARY_DIR) / "bin";
+    h.frame->view().LoadFonts(bin / std::string(kDoubleByteFontName), bin / std::string(kSingleByteFontName));
+}
+
 }  // namespace
 
 class WindowPicturesTest : public QObject {
@@ -96,10 +103,20 @@ private slots:
             QWidget* page = h.frame->view().propertyArea().currentWidget();
             QWidget* last = LastControl(page);
             QVERIFY2(last, ElementKindCaption(kind).data());
-            scroll.ensureWidgetVisible(last, 0, 0);
-            QCoreApplication::processEvents();
-            const QRect shown(last->mapTo(scroll.viewport(), QPoint(0, 0)), last->size());
-            QVERIFY2(scroll.viewport()->rect().contains(shown), ElementKindCaption(kind).data());
+            const auto shownRect = [&] { return QRect(last->mapTo(scroll.viewport(), QPoint(0, 0)), last->size()); };
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (scroll.ensureWidgetVisible(last, 0, 0), scroll.viewport()->rect().contains(shownRect())), 2000);
+            const QRect shown = shownRect();
+            QVERIFY2(scroll.viewport()->rect().contains(shown),
+                     qPrintable(QStringLiteral("%1: %2 at %3,%4 %5x%6 in %7x%8")
+                                    .arg(QString::fromUtf8(ElementKindCaption(kind).data()))
+                                    .arg(QString::fromLatin1(last->metaObject()->className()))
+                                    .arg(shown.x())
+                                    .arg(shown.y())
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(scroll.viewport()->width())
+                                    .arg(scroll.viewport()->height())));
         }
     }
 
@@ -143,6 +160,7 @@ private slots:
         h.frame->resize(1366, 768);
         h.frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
+        LoadProgramFonts(h);
         QVERIFY(h.frame->grab().save(kPictures + "/window_1366x768.png"));
 
         FrameHarness all;
@@ -151,6 +169,7 @@ private slots:
         all.frame->resize(1366, 768);
         all.frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(all.frame.get()));
+        LoadProgramFonts(all);
         ui::CCanvasArea& canvas = all.frame->view().canvasArea();
         canvas.SetZoom(ui::CanvasZoom::Whole(4));
         all.frame->view().SetSelectedElement(0);
