@@ -55,30 +55,29 @@ QImage PanelPicture(const DotRaster& dots, const PanelLook& look) {
     const QRgb cell = palette.cells.rgb();
     const int width = image.width();
     int previousDot = -1;
-    bool previousGap = false;
+    bool previousLined = false;  // the row above is a gap or grid row
     for (int py = 0; py < image.height(); ++py) {
         const auto row = static_cast<std::size_t>(py);
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
         const bool gapRow = down.gap[row] != 0;
-        // Rows of one dot that are not its gap row are all alike: copy the one above.
-        if (down.dot[row] == previousDot && !gapRow && !previousGap && !down.cell[row]) {
+        const bool cellRow = down.cell[row] != 0;
+        // Rows of one dot that are not its gap or grid row are all alike: copy the one above.
+        if (down.dot[row] == previousDot && !gapRow && !cellRow && !previousLined) {
             std::memcpy(line, image.constScanLine(py - 1), static_cast<std::size_t>(width) * sizeof(QRgb));
             continue;
         }
         previousDot = down.dot[row];
-        previousGap = gapRow;
-        if (down.cell[row]) {
-            std::fill(line, line + width, cell);
-            continue;
-        }
+        previousLined = gapRow || cellRow;
         const std::uint8_t* set = dots.Row(down.dot[row]);
         for (int px = 0; px < width; ++px) {
             const auto column = static_cast<std::size_t>(px);
-            if (across.cell[column]) {
+            const std::uint8_t on = set[across.dot[column]];
+            // The cell grid crosses clear dots only: a set dot always shows.
+            if (!on && (cellRow || across.cell[column])) {
                 line[px] = cell;
                 continue;
             }
-            line[px] = colour[set[across.dot[column]]][gapRow || across.gap[column]];
+            line[px] = colour[on][gapRow || across.gap[column]];
         }
     }
     return image;

@@ -17,7 +17,8 @@ struct PanelLook {
 };
 
 // The dots at the look's zoom in its palette: each dot an even block of pixels at a whole zoom,
-// a thin gap between neighbours from three pixels a dot up, the 8 x 16 cell grid when asked for.
+// a thin gap between neighbours from three pixels a dot up, the 8 x 16 cell grid (over clear dots)
+// when asked for.
 QImage PanelPicture(const DotRaster& dots, const PanelLook& look);
 
 // What `draw` paints on a blank panel of `widthDots` x `heightDots`, as PanelPicture shows it.
