@@ -122,6 +122,8 @@ int RunEditor(int argc, char* argv[]) {
                        options.test.autosaveMs > 0 ? options.test.autosaveMs : CAutosave::kIntervalMs);
     prompter.setParent(&frame);
     dialogs.setParent(&frame);
+    StartFolder folder([&frame] { return frame.document().path(); }, settings);
+    dialogs.SetStartFolder(&folder);
     plc.setParent(&frame);
     if (options.quitAfterFirstPaint) new FirstPaintQuit(&frame);
     CentreOnScreen(frame);
