@@ -102,6 +102,10 @@ void CBarTidePage::FillData(CBase& element, const ProtocolContext& ctx) {
 void CBarTidePage::FillControls(CBase& element, const ProtocolContext& ctx) {
     auto& e = static_cast<CBarTide&>(element);
     current_ = &e;
+    // One page class serves both kinds: the group's title names the kind shown.
+    if (auto* group = findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+        group->setTitle(e.Kind() == ElementKind::Trend ? QStringLiteral("趋势图属性") : QStringLiteral("棒状图属性"));
+    }
     FillRegister(e, ctx);
     FillDisplay(e, ctx);
 }
