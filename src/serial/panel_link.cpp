@@ -17,13 +17,14 @@ namespace {
 // holds the port (a live client always does, however long it waits).
 constexpr std::chrono::milliseconds kQuietLine{500};
 
-// Before the panel goes away after its one download, its client reads the closing frame's ACK
-// and closes the port: a hang-up would drop the ACK from the line.
-void WaitUntilClientLeaves(CPtyPair& pty, const CancelToken& stop) {
+// Before the panel goes away after its one download, its client reads the closing frame's ACK:
+// a hang-up would drop the unread ACK from the line. Whether the client locks the port or not,
+// the reply is read once the port's input queue is empty.
+void WaitUntilReplyRead(const CPtyPair& pty, const CancelToken& stop) {
     constexpr auto kLongest = std::chrono::seconds(10);
-    constexpr auto kStep = std::chrono::milliseconds(20);
+    constexpr auto kStep = std::chrono::milliseconds(5);
     const auto end = SteadyClock::now() + kLongest;
-    while (!pty.ReleaseIfUnused() && SteadyClock::now() < end) {
+    while (pty.UnreadByClient() > 0 && SteadyClock::now() < end) {
         if (stop.WaitFor(kStep)) return;
     }
 }
@@ -79,7 +80,7 @@ PanelLinkEnd RunPanelLink(CPtyPair& pty, CPanelSide& side, const CancelToken& st
             if (ev.imageComplete && reply == kAck) {
                 if (callbacks.image) callbacks.image(side.image(), side.lastStats());
                 if (once) {
-                    WaitUntilClientLeaves(pty, stop);
+                    WaitUntilReplyRead(pty, stop);
                     return PanelLinkEnd::ImageDone;
                 }
             }

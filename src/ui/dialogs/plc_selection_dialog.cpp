@@ -19,6 +19,7 @@
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
+#include "ui/widgets/number_guard.h"
 #include "ui/widgets/number_pair.h"
 
 using kelvo::CommParameter;
@@ -96,6 +97,7 @@ void CPlcSelectionDialog::BuildControls() {
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(model_, &QComboBox::activated, this, &CPlcSelectionDialog::OnModelChosen);
+    KeepOkWithValidNumbers(*this, *buttons->button(QDialogButtonBox::Ok));
 }
 
 // The lists, values and visible controls of the working protocol.
