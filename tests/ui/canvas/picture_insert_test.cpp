@@ -17,7 +17,7 @@ using kelvo::CommandId;
 namespace {
 
 void NewProject(FrameHarness& h, int protocol = 3) {
-    h.plc.answer = PlcChoice{protocol, {}};
+    h.plc.answer = PlcChoice{static_cast<std::uint8_t>(protocol), {}};
     h.frame->NewProject();
     h.plc.answer.reset();
     h.frame->show();
