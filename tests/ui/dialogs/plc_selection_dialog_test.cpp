@@ -90,7 +90,9 @@ private slots:
         QCOMPARE(baud->currentText(), QString("19200"));
         QVERIFY(Find<CNumEdit>(dialog, "timeoutEdit")->isVisible());
         QVERIFY(!Find<CNumEdit>(dialog, "stationEdit")->isVisible());
-        QVERIFY(!Find<QComboBox>(dialog, "protocolList")->isVisible());
+        // Not one of the two panels: the full list shows it.
+        QVERIFY(Find<QComboBox>(dialog, "protocolList")->isVisible());
+        QCOMPARE(Find<QComboBox>(dialog, "protocolList")->currentIndex(), 1);
         QCOMPARE(Find<QComboBox>(dialog, "modelCombo")->currentIndex(), -1);
         QCOMPARE(Find<CNumEdit>(dialog, "timeoutEdit")->text(), QString("7000"));
         QTest::keyClick(Find<CNumEdit>(dialog, "timeoutEdit"), Qt::Key_Up);

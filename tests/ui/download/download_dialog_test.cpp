@@ -29,8 +29,13 @@ Bytes Pattern(std::size_t n) {
     return b;
 }
 
-// An image that holds together, as the editor sends; the panel refuses any other.
-Bytes ValidImage() { return image_test::Build(*image_test::NewProject()).image.bytes; }
+// An image that holds together, as the editor sends; the panel refuses any other. More screens
+// make it longer.
+Bytes ValidImage(int screens = 1) {
+    auto project = image_test::NewProject();
+    for (int n = 2; n <= screens; ++n) project->AddScreen(static_cast<std::uint16_t>(n), "");
+    return image_test::Build(*project).image.bytes;
+}
 
 // Short waits for the panel's reply, so that a silent panel is noticed quickly.
 LinkTimings QuickTimings() {
@@ -182,11 +187,15 @@ private slots:
         paced.pace = true;
         ui::CVirtualPanelLink panel(paced);
         RecordingPrompter prompter;
-        const Bytes image = ValidImage();
+        const Bytes image = ValidImage(40);
         ui::CDownloadDialog dialog(image, panel.portPath(), prompter);
         QPointer<QMessageBox> question;
         WhenReady(
-            dialog, [&] { return dialog.progressBar().value() > 0; },
+            dialog,
+            [&] {
+                return dialog.progressBar().value() > 0 &&
+                       dialog.progressBar().value() < dialog.progressBar().maximum();
+            },
             [&] {
                 QVERIFY(!dialog.RequestCancel());
                 question = dialog.cancelQuestion();
