@@ -6,11 +6,11 @@
 
 #include "app/program_directory.h"
 #include "cli/cli_support.h"
+#include "elements/picture.h"
 #include "image/driver_selection.h"
 #include "image/font_files.h"
 #include "image/header_checks.h"
 #include "image/image_builder.h"
-#include "elements/picture.h"
 #include "image/image_decoder.h"
 #include "image/image_format.h"
 #include "protocols/comm_parameters.h"
@@ -150,8 +150,8 @@ void WarnOfOversizedPictures(const DecodedImage& d, const Bytes& bytes) {
             if (e.kind != ElementKind::Picture || e.offset + 5 > bytes.size()) continue;
             const std::string note = PictureTooLargeNote(bytes[e.offset + 3], bytes[e.offset + 4], panel);
             if (note.empty()) continue;
-            std::cerr << "kelvo-cli: warning: screen " << s.number << ", picture record at " << e.offset << ": "
-                      << note << "\n";
+            std::cerr << "kelvo-cli: warning: screen " << s.number << ", picture record at " << e.offset << ": " << note
+                      << "\n";
         }
     }
 }

@@ -130,8 +130,8 @@ TEST(PictureImportTest, LimitsInsertedPicturesToThePanel) {
         bool taken;
     };
     const Case cases[] = {
-        {3, 192, 64, true}, {3, 193, 64, false}, {3, 192, 65, false}, {3, 250, 120, false},
-        {45, 128, 64, true}, {45, 129, 1, false},
+        {3, 192, 64, true},   {3, 193, 64, false}, {3, 192, 65, false},
+        {3, 250, 120, false}, {45, 128, 64, true}, {45, 129, 1, false},
     };
     for (const Case& c : cases) {
         RecordingPrompter prompter;

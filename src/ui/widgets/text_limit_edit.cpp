@@ -36,9 +36,7 @@ QString CTextLimitEdit::CounterText() const {
 
 // The text stops short of the counter: room for the widest count this limit can show.
 void CTextLimitEdit::ReserveCounterSpace() {
-    const QString widest = CounterText().isEmpty()
-                               ? QString()
-                               : QStringLiteral("%1/%1").arg(limit_.maxBytes());
+    const QString widest = CounterText().isEmpty() ? QString() : QStringLiteral("%1/%1").arg(limit_.maxBytes());
     const int room = widest.isEmpty() ? 0 : fontMetrics().horizontalAdvance(widest) + 6;
     setTextMargins(0, 0, room, 0);
 }
