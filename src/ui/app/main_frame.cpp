@@ -205,7 +205,7 @@ void CMainFrame::RefreshCommands() {
 }
 
 void CMainFrame::UpdateTitle() {
-    setWindowTitle(QString::fromStdString(DocumentRules::WindowTitle(doc_->path())));
+    setWindowTitle(QString::fromStdString(DocumentRules::WindowTitle(doc_->path(), doc_->readOnly())));
     setWindowModified(doc_->IsModified());
 }
 

@@ -29,8 +29,10 @@ std::optional<std::string> ProjectFileDialogs::OpenProjectName() {
 std::optional<std::string> ProjectFileDialogs::SaveProjectName() {
     const QString caption = QString::fromUtf8(DocumentRules::kSaveAsCaption.data(),
                                               static_cast<qsizetype>(DocumentRules::kSaveAsCaption.size()));
-    return Chosen(
-        QFileDialog::getSaveFileName(parent_, caption, QString(), QStringLiteral("Kelvo 画面数据文件 (*.wsw)")));
+    // The document asks about replacing once ".wsw" is added, so the name it checks is the final one.
+    return Chosen(QFileDialog::getSaveFileName(parent_, caption, QString(),
+                                               QStringLiteral("Kelvo 画面数据文件 (*.wsw)"), nullptr,
+                                               QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<std::string> ProjectFileDialogs::PictureName() {
