@@ -29,11 +29,8 @@ struct ClipRead {
     std::unique_ptr<CBase> element;  // null when the bytes cannot become an element here
     int sourceProtocol = -1;         // the protocol of the project it was copied from, when known
     std::string error;               // for the user (UTF-8)
-<<<<<<< HEAD
-    std::string note;                // what the paste changed, for the status bar (UTF-8); may be empty
-=======
     Failure failure;                 // the same by id
->>>>>>> main
+    std::string note;                // what the paste changed, for the status bar (UTF-8); may be empty
 };
 
 // Reads clipboard bytes into an element of a project of `protocol`: the record must read back as
