@@ -6,6 +6,7 @@
 
 #include "app/program_directory.h"
 #include "cli/cli_support.h"
+#include "elements/picture.h"
 #include "image/driver_selection.h"
 #include "image/font_files.h"
 #include "image/header_checks.h"
@@ -141,6 +142,20 @@ void PrintScreens(std::ostream& out, const DecodedImage& d) {
     out << "\n";
 }
 
+// A picture record holds its width and height in bytes 3 and 4.
+void WarnOfOversizedPictures(const DecodedImage& d, const Bytes& bytes) {
+    const CanvasSize panel = CanvasSize::ForProtocol(d.header.protocol);
+    for (const DecodedScreen& s : d.screens) {
+        for (const DecodedElement& e : s.elements) {
+            if (e.kind != ElementKind::Picture || e.offset + 5 > bytes.size()) continue;
+            const std::string note = PictureTooLargeNote(bytes[e.offset + 3], bytes[e.offset + 4], panel);
+            if (note.empty()) continue;
+            std::cerr << "kelvo-cli: warning: screen " << s.number << ", picture record at " << e.offset << ": " << note
+                      << "\n";
+        }
+    }
+}
+
 void RunCompile(const Options& o) {
     const ImageBuildResult result = CompileProjectOrFail(o.input, o.dataDir, o.strict);
     WriteOutputOrFail(o.output, result.image.bytes);
@@ -162,6 +177,7 @@ void RunInspect(const Options& o) {
     PrintHeader(std::cout, d.header);
     PrintLayout(std::cout, d.layout);
     PrintScreens(std::cout, d);
+    WarnOfOversizedPictures(d, bytes);
     // The layout holds together, but the panel would talk to the PLC with settings it does not use.
     const std::vector<std::string> problems = FindHeaderCommProblems(d.header);
     if (!problems.empty()) {

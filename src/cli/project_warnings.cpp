@@ -1,6 +1,7 @@
 #include "cli/project_warnings.h"
 
 #include "elements/base.h"
+#include "elements/picture.h"
 #include "project/comm_settings_rules.h"
 #include "project/unusual_values.h"
 
@@ -44,6 +45,17 @@ std::vector<std::string> ProjectWarnings(const CProject& project) {
                            " (" + e.ClassName() + " at " + std::to_string(e.x) + ", " + std::to_string(e.y) +
                            "): " + std::string(n.field) + " " + std::to_string(n.value) + " is not one of 0 to " +
                            std::to_string(n.choices - 1) + "; " + Effect(n));
+    }
+    for (const auto& screen : project.screens) {
+        for (std::size_t i = 0; i < screen->elements.size(); ++i) {
+            const auto* picture = dynamic_cast<const CDoVuzaPic*>(screen->elements[i].get());
+            if (!picture) continue;
+            const std::string note = PictureTooLargeNote(picture->Width(), picture->Height(), project.Canvas());
+            if (note.empty()) continue;
+            warnings.push_back("screen " + std::to_string(screen->number) + ", element " + std::to_string(i) +
+                               " (CDoVuzaPic at " + std::to_string(picture->x) + ", " + std::to_string(picture->y) +
+                               "): " + note + "; the panel shows only what fits");
+        }
     }
     if (project.alarmList.texts.size() > CAlarmList::kMaxTexts) {
         warnings.push_back("alarm list: " + std::to_string(project.alarmList.texts.size()) + " texts, more than the " +

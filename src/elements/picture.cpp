@@ -81,11 +81,11 @@ std::string HeaderProblem(const BitmapInfoHeader& h) {
 
 [[noreturn]] void RefuseImport(std::string_view message) { throw PictureImportError(std::string(message)); }
 
-void CheckImportSize(int width, int height) {
+void CheckImportSize(int width, int height, PictureLimit limit) {
     if (width <= 0 || height <= 0) RefuseImport(kUnreadableMessage);
-    if (width > kPictureMaxWidth || height > kPictureMaxHeight) {
-        RefuseImport("位图尺寸太大!!!(最大象素范围：" + std::to_string(kPictureMaxWidth) + " X " +
-                     std::to_string(kPictureMaxHeight) + ")");
+    if (width > limit.width || height > limit.height) {
+        RefuseImport("位图尺寸太大!!!(最大象素范围：" + std::to_string(limit.width) + " X " +
+                     std::to_string(limit.height) + ")");
     }
 }
 
@@ -103,8 +103,15 @@ void CheckImportBuffer(const RgbImageView& image) {
 
 Bytes MonoBitmapInfo(int width, int height) { return BitmapInfoFor(MonoHeader(width, height)); }
 
-MonoBitmap ConvertToMonoBitmap(const RgbImageView& image) {
-    CheckImportSize(image.width, image.height);
+std::string PictureTooLargeNote(int width, int height, CanvasSize panel) {
+    const PictureLimit limit = PanelPictureLimit(panel);
+    if (width <= limit.width && height <= limit.height) return {};
+    return "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+           " dots does not fit the panel's " + std::to_string(limit.width) + " x " + std::to_string(limit.height);
+}
+
+MonoBitmap ConvertToMonoBitmap(const RgbImageView& image, PictureLimit limit) {
+    CheckImportSize(image.width, image.height, limit);
     CheckImportBuffer(image);
     MonoBitmap out{image.width, image.height, {}};
     const std::size_t stride = MonoStride(image.width);
@@ -123,9 +130,9 @@ MonoBitmap ConvertToMonoBitmap(const RgbImageView& image) {
     return out;
 }
 
-std::optional<MonoBitmap> ImportPictureImage(const RgbImageView& image, Prompter& prompter) {
+std::optional<MonoBitmap> ImportPictureImage(const RgbImageView& image, CanvasSize panel, Prompter& prompter) {
     try {
-        return ConvertToMonoBitmap(image);
+        return ConvertToMonoBitmap(image, PanelPictureLimit(panel));
     } catch (const PictureImportError& e) {
         prompter.Message(e.what(), kPictureImportCaption, MessageIcon::Warning);
         return std::nullopt;

@@ -13,10 +13,19 @@ namespace kelvo {
 
 class Prompter;
 
-// Largest picture the editor imports. The compiled record holds width and height in one byte
-// each, so wider pictures could not be compiled as they are (the panel is 192 dots wide anyway).
+// Largest picture a project may hold (old projects may carry one): the compiled record holds width
+// and height in one byte each. A picture inserted now is limited to the panel (PanelPictureLimit).
 inline constexpr int kPictureMaxWidth = 255;
 inline constexpr int kPictureMaxHeight = 128;
+
+// The largest picture the panel shows whole, in dots: the panel itself.
+struct PictureLimit {
+    int width = kPictureMaxWidth;
+    int height = kPictureMaxHeight;
+};
+inline PictureLimit PanelPictureLimit(CanvasSize panel) { return {panel.WidthDots(), panel.HeightDots()}; }
+// The note for a picture larger than the panel; empty when it fits.
+std::string PictureTooLargeNote(int width, int height, CanvasSize panel);
 // Caption of the import messages.
 inline constexpr std::string_view kPictureImportCaption = "打开位图";
 
@@ -72,11 +81,12 @@ public:
 
 // Turns an image into a picture's 1-bit image: a pixel is light when (r + g + b) / 3 > 128
 // (integer division). Throws PictureImportError for an empty or malformed image and for one
-// larger than kPictureMaxWidth x kPictureMaxHeight.
-MonoBitmap ConvertToMonoBitmap(const RgbImageView& image);
+// larger than `limit`, naming the limit.
+MonoBitmap ConvertToMonoBitmap(const RgbImageView& image, PictureLimit limit = {});
 
-// The same, showing the refusal through `prompter` and returning nullopt instead of throwing.
-std::optional<MonoBitmap> ImportPictureImage(const RgbImageView& image, Prompter& prompter);
+// The insert-picture command's import: limited to the panel, showing the refusal through
+// `prompter` and returning nullopt instead of throwing.
+std::optional<MonoBitmap> ImportPictureImage(const RgbImageView& image, CanvasSize panel, Prompter& prompter);
 
 // A monochrome picture on a screen, compiled into the panel's column format.
 class CDoVuzaPic : public CBase {

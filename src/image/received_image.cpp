@@ -18,4 +18,13 @@ std::span<const std::uint8_t> WithoutTransferPadding(std::span<const std::uint8_
     return received;
 }
 
+std::string ReceivedImageProblem(std::span<const std::uint8_t> received) {
+    try {
+        DecodeImage(WithoutTransferPadding(received));
+        return {};
+    } catch (const ImageInconsistency& e) {
+        return e.what();
+    }
+}
+
 }  // namespace kelvo

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "image/received_image.h"
 #include "serial/cancel_token.h"
 #include "serial/panel_link.h"
 #include "serial/pty_pair.h"
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     kelvo::PanelOptions options;
     const auto count = CLI::Range(0, 1000000);
     app.add_option("--out", outPath, "write each received image to FILE")->type_name("FILE");
-    app.add_flag("--once", once, "exit after one complete download");
+    app.add_flag("--once", once, "exit after one complete download, once its client has read the reply");
     app.add_flag("--pace", options.pace, "answer as late as a 9600-baud line would");
     app.add_option("--nak", options.nakWritings, "answer the first N writings of every frame with NAK")
         ->type_name("N")
@@ -66,8 +67,13 @@ int main(int argc, char** argv) {
         std::cout << pty.slavePath() << std::endl;
 
         kelvo::PanelLinkCallbacks callbacks;
-        // An image that cannot be stored is not confirmed: the closing frame gets NAK.
+        // An image that does not hold together, or cannot be stored, is not confirmed: the
+        // closing frame gets NAK and nothing is kept.
         callbacks.store = [&](const kelvo::Bytes& image, const kelvo::PanelStats&) {
+            if (const std::string problem = kelvo::ReceivedImageProblem(image); !problem.empty()) {
+                std::cout << "refused " << image.size() << " bytes: " << kelvo::TerminalSafe(problem) << std::endl;
+                return false;
+            }
             if (outPath.empty()) return true;
             try {
                 kelvo::WriteFileAtomically(outPath, image);

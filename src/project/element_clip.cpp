@@ -1,10 +1,18 @@
 #include "project/element_clip.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
+#include "elements/address_rules.h"
+#include "elements/bar_tide.h"
+#include "elements/dynamic.h"
 #include "elements/element_registry.h"
+#include "elements/function_key.h"
+#include "elements/light.h"
+#include "elements/register.h"
 #include "project/main_view.h"
+#include "protocols/protocol_profile.h"
 #include "support/archive.h"
 #include "support/format_error.h"
 
@@ -47,7 +55,47 @@ void MoveTo(CBase& element, int xDots, int yDots, CanvasSize canvas) {
     if (!element.IsInsideCanvas(canvas)) element.Clamp(canvas);
 }
 
+// Which area list the element's `area` indexes; nullopt for an element without an area.
+std::optional<AddressUse> AreaUseOf(const CBase& element) {
+    if (dynamic_cast<const CRegister*>(&element) || dynamic_cast<const CBarTide*>(&element)) {
+        return AddressUse::Register;
+    }
+    if (dynamic_cast<const CDynamic*>(&element)) return AddressUse::WordElement;
+    if (dynamic_cast<const CLight*>(&element)) return AddressUse::Light;
+    if (const auto* key = dynamic_cast<const CFunction*>(&element)) {
+        if (key->action == CFunction::kSetRegister) return AddressUse::KeyRegister;
+        if (key->action == CFunction::kSetCoil) return AddressUse::KeyCoil;
+    }
+    return std::nullopt;
+}
+
+ProtocolProfile ProfileOf(int protocol) {
+    ProtocolProfile profile;
+    ApplyProtocolProfile(profile, protocol, 1);
+    return profile;
+}
+
 }  // namespace
+
+std::string MapArea(CBase& element, int sourceProtocol, int targetProtocol) {
+    const std::optional<AddressUse> use = AreaUseOf(element);
+    if (!use || sourceProtocol == targetProtocol) return {};
+    const ProtocolProfile sourceProfile = ProfileOf(sourceProtocol);
+    const ProtocolProfile targetProfile = ProfileOf(targetProtocol);
+    const ProtocolContext source{sourceProtocol, sourceProfile};
+    const ProtocolContext target{targetProtocol, targetProfile};
+    const std::string name(AddressAreaName(source, *use, element.area));
+    const std::span<const std::string> names = AddressAreaNames(target, *use);
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found != names.end()) {
+        element.area = static_cast<std::uint8_t>(found - names.begin());
+        return {};
+    }
+    element.area = 0;
+    const std::string first = names.empty() ? std::string() : names.front();
+    return "粘贴的" + std::string(ElementKindCaption(element.Kind())) + "的区域“" + name + "”在协议" +
+           std::to_string(targetProtocol) + "中没有，已改用“" + first + "”";
+}
 
 Bytes WriteClip(const CBase& element, int protocol) {
     ArchiveWriter ar;
@@ -96,6 +144,7 @@ ClipRead ReadClip(std::span<const std::uint8_t> data, int protocol) {
             read.element.reset();
         }
     }
+    if (read.element) read.note = MapArea(*read.element, read.sourceProtocol, protocol);
     if (!read.element && read.sourceProtocol != protocol) {
         read.error += " (copied from a project of protocol " + std::to_string(read.sourceProtocol) + ")";
     }

@@ -30,11 +30,19 @@ struct ClipRead {
     int sourceProtocol = -1;         // the protocol of the project it was copied from, when known
     std::string error;               // for the user (UTF-8)
     Failure failure;                 // the same by id
+    std::string note;                // what the paste changed, for the status bar (UTF-8); may be empty
 };
 
 // Reads clipboard bytes into an element of a project of `protocol`: the record must read back as
 // the project file reader reads it under that protocol. The element's rectangle follows its dots.
+// An element from a project of another protocol gets its PLC area mapped (MapArea).
 ClipRead ReadClip(std::span<const std::uint8_t> data, int protocol);
+
+// Moves the element's PLC area from the list of `sourceProtocol` to the same name in the list of
+// `targetProtocol` (area indices differ between protocols: "4x" is not "D"). Where the target has
+// no area of that name, the element takes the target's first area and the returned note says so,
+// naming the element; empty otherwise (also for elements without an area).
+std::string MapArea(CBase& element, int sourceProtocol, int targetProtocol);
 
 // Where a pasted element goes on `screen`: one grid step (4 dots) right and down while an element
 // with the same record sits where it would land, and kept inside the canvas.

@@ -12,6 +12,7 @@ std::string DownloadProgressText(std::uint32_t done, std::uint32_t total) {
 }
 
 std::string CancelDownloadQuestion() { return "是否取消下载？"; }
+std::string DownloadCancelledMessage() { return "下载已取消"; }
 
 bool CancelNeedsQuestion(std::uint32_t total, std::uint32_t done) { return total != 0 && done != total; }
 

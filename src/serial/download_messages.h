@@ -12,7 +12,8 @@ std::string DownloadDialogCaption();  // 下载画面数据
 std::string DownloadStartText();      // the status text while the dialog opens
 std::string DownloadPreparingText();  // after the block-count notification
 std::string DownloadProgressText(std::uint32_t done, std::uint32_t total);
-std::string CancelDownloadQuestion();  // asked under MessageCaption() with Yes / No
+std::string CancelDownloadQuestion();    // asked under MessageCaption() with Yes / No
+std::string DownloadCancelledMessage();  // a download stopped by the user, under MessageCaption()
 // Cancel asks the question only while bytes are counted and not all are sent.
 bool CancelNeedsQuestion(std::uint32_t total, std::uint32_t done);
 

@@ -17,13 +17,20 @@ namespace {
 // holds the port (a live client always does, however long it waits).
 constexpr std::chrono::milliseconds kQuietLine{500};
 
-// Before the panel goes away after its one download, its client reads the closing frame's ACK
-// and closes the port: a hang-up would drop the ACK from the line.
-void WaitUntilClientLeaves(CPtyPair& pty, const CancelToken& stop) {
+// Before the panel goes away after its one download, its client reads the closing frame's ACK:
+// a hang-up would drop the unread ACK from the line. Whether the client locks the port or not,
+// the reply is read once the port's input queue is empty. The pseudo-terminal moves what the
+// master wrote into that queue a moment later, so the queue is first given time to fill; a
+// client that reads at once empties it before it is ever seen full.
+void WaitUntilReplyRead(const CPtyPair& pty, const CancelToken& stop) {
+    constexpr auto kArrival = std::chrono::milliseconds(100);
     constexpr auto kLongest = std::chrono::seconds(10);
-    constexpr auto kStep = std::chrono::milliseconds(20);
-    const auto end = SteadyClock::now() + kLongest;
-    while (!pty.ReleaseIfUnused() && SteadyClock::now() < end) {
+    constexpr auto kStep = std::chrono::milliseconds(1);
+    const auto start = SteadyClock::now();
+    while (pty.UnreadByClient() == 0 && SteadyClock::now() < start + kArrival) {
+        if (stop.WaitFor(kStep)) return;
+    }
+    while (pty.UnreadByClient() > 0 && SteadyClock::now() < start + kLongest) {
         if (stop.WaitFor(kStep)) return;
     }
 }
@@ -79,7 +86,7 @@ PanelLinkEnd RunPanelLink(CPtyPair& pty, CPanelSide& side, const CancelToken& st
             if (ev.imageComplete && reply == kAck) {
                 if (callbacks.image) callbacks.image(side.image(), side.lastStats());
                 if (once) {
-                    WaitUntilClientLeaves(pty, stop);
+                    WaitUntilReplyRead(pty, stop);
                     return PanelLinkEnd::ImageDone;
                 }
             }

@@ -62,4 +62,12 @@ bool CPtyPair::ReleaseIfUnused() noexcept {
     return true;
 }
 
+// The slave's input queue is shared by every descriptor of the port, ours included, so FIONREAD
+// on our descriptor counts what the client has not read (the master's TIOCOUTQ reports 0).
+int CPtyPair::UnreadByClient() const noexcept {
+    int unread = 0;
+    if (slave_ < 0 || ::ioctl(slave_, FIONREAD, &unread) != 0) return 0;
+    return unread;
+}
+
 }  // namespace kelvo

@@ -26,6 +26,9 @@ public:
     // privileges, can open it.
     bool ReleaseIfUnused() noexcept;
 
+    // Bytes written to the master that no client has read from the port yet; 0 when unknown.
+    int UnreadByClient() const noexcept;
+
 private:
     int master_ = -1;
     int slave_ = -1;

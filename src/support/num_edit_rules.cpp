@@ -125,6 +125,22 @@ std::int64_t NumEditRules::ValueOf(std::string_view text) const {
     return ParseNumber(text, Radix(), signed_).value;
 }
 
+NumSettled NumEditRules::Settle(std::string_view text, std::int64_t stored) const {
+    const NumValidity validity = Validate(text);
+    if (validity == NumValidity::Valid) return {ValueOf(text), false, {}};
+    const std::string shown = Format(stored);
+    std::string why;
+    if (validity == NumValidity::OutOfRange) {
+        why = "“" + std::string(text) + "”超出范围 " + Format(WholeBound(LowerBound(), true)) + "~" +
+              Format(WholeBound(maximum_, false));
+    } else if (validity == NumValidity::Empty) {
+        why = "数值不能为空";
+    } else {
+        why = "“" + std::string(text) + "”不是有效的数值";
+    }
+    return {Clamp(stored), true, why + "，已恢复为 " + shown};
+}
+
 std::int64_t NumEditRules::Stepped(std::int64_t value, int n) const {
     return Clamp(value + static_cast<std::int64_t>(n) * step_);
 }

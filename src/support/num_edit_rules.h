@@ -15,6 +15,14 @@ enum class NumValidity : int { Valid = 0, OutOfRange = 1, Empty = 2, Malformed =
 // variable; an out-of-range or malformed one is taken back.
 bool KeepsTypedText(NumValidity validity);
 
+// What a box settles on when the user leaves it (or confirms its dialog): the value its text
+// shows when valid; otherwise the stored value comes back, and `note` tells the user why.
+struct NumSettled {
+    std::int64_t value = 0;
+    bool restored = false;
+    std::string note;  // UTF-8, for the status bar; empty unless restored
+};
+
 // The variable a numeric box keeps equal to its value. Kind 1 is an 8-bit, kind 2 a 16-bit and
 // kinds 3 to 5 a 32-bit value (5: a 32-bit limit held in a 64-bit field); -1 binds nothing.
 using NumBinding = std::variant<std::monostate, std::uint8_t*, std::uint16_t*, std::int16_t*, std::int32_t*,
@@ -53,6 +61,10 @@ public:
     NumValidity Validate(std::string_view text) const;
     // The value of a valid text; 0 for any other.
     std::int64_t ValueOf(std::string_view text) const;
+    // The box left with `text` while its variable holds `stored`: a box never shows one value and
+    // stores another.
+    NumSettled Settle(std::string_view text, std::int64_t stored) const;
+
     // The value `n` steps from `value`: clamped into the range, so that stepping down from the
     // minimum of an unsigned box stays at the minimum instead of wrapping to the top.
     std::int64_t Stepped(std::int64_t value, int n) const;

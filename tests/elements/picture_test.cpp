@@ -115,12 +115,35 @@ TEST(PictureImportTest, RefusesUnusableImages) {
     EXPECT_NO_THROW(ConvertToMonoBitmap({4, 2, ok.data, 3, 12}));
 
     RecordingPrompter prompter;
-    EXPECT_FALSE(ImportPictureImage(TestImage(300, 10, 0).View(), prompter).has_value());
+    EXPECT_FALSE(ImportPictureImage(TestImage(300, 10, 0).View(), CanvasSize::ForProtocol(3), prompter).has_value());
     ASSERT_EQ(prompter.prompts().size(), 1u);
-    EXPECT_EQ(prompter.prompts()[0].text, tooLarge);
+    EXPECT_EQ(prompter.prompts()[0].text, "位图尺寸太大!!!(最大象素范围：192 X 64)");
     EXPECT_EQ(prompter.prompts()[0].caption, "打开位图");
-    EXPECT_TRUE(ImportPictureImage(ok.View(), prompter).has_value());
+    EXPECT_TRUE(ImportPictureImage(ok.View(), CanvasSize::ForProtocol(3), prompter).has_value());
     EXPECT_EQ(prompter.prompts().size(), 1u);
+}
+
+// The insert-picture command takes what the panel shows whole: 192 x 64, or 128 x 64 under 45.
+TEST(PictureImportTest, LimitsInsertedPicturesToThePanel) {
+    struct Case {
+        int protocol, width, height;
+        bool taken;
+    };
+    const Case cases[] = {
+        {3, 192, 64, true},   {3, 193, 64, false}, {3, 192, 65, false},
+        {3, 250, 120, false}, {45, 128, 64, true}, {45, 129, 1, false},
+    };
+    for (const Case& c : cases) {
+        RecordingPrompter prompter;
+        const TestImage image(c.width, c.height, 0);
+        const CanvasSize panel = CanvasSize::ForProtocol(c.protocol);
+        EXPECT_EQ(ImportPictureImage(image.View(), panel, prompter).has_value(), c.taken) << c.width << "x" << c.height;
+        EXPECT_EQ(PictureTooLargeNote(c.width, c.height, panel).empty(), c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"位图尺寸太大!!!(最大象素范围：" +
+                                                                 std::to_string(panel.WidthDots()) + " X 64)"});
+        }
+    }
 }
 
 Bytes CompileAt(CDoVuzaPic& e, ImageTables& tables, RelocationBases& bases) {

@@ -165,6 +165,26 @@ TEST_F(ImageCommands, InfoWarnsOfValuesThatCompileRefusesOrAlters) {
     EXPECT_FALSE(std::filesystem::exists(dir / "odd.bin"));
 }
 
+// A stored picture larger than the panel (an old project may hold one) is named by info and
+// inspect; only the part on the panel is ever seen.
+TEST_F(ImageCommands, InfoAndInspectWarnOfPicturesLargerThanThePanel) {
+    auto p = NewProject(3);
+    AddPicture(*p->screens[0], 250, 120);
+    AddPicture(*p->screens[0], 192, 64);
+    SaveProject(*p, "big.wsw");
+    const CliRun info = Cli("info big.wsw");
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("a picture of 250 x 120 dots does not fit the panel's 192 x 64"), std::string::npos)
+        << info.out;
+    EXPECT_EQ(info.out.find("192 x 64 dots does not fit"), std::string::npos) << info.out;
+
+    ASSERT_EQ(Cli("compile big.wsw -o big.bin").status, 0);
+    const CliRun inspect = Cli("inspect big.bin");
+    ASSERT_EQ(inspect.status, 0) << inspect.err;
+    EXPECT_NE(inspect.err.find("a picture of 250 x 120 dots does not fit the panel's 192 x 64"), std::string::npos)
+        << inspect.err;
+}
+
 TEST_F(ImageCommands, RawDataQuestionContinuesWithAWarningOrFailsWhenStrict) {
     auto p = NewProject();
     CRegister& r = AddRegister(*p->screens[0], 0, 0);

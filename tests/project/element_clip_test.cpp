@@ -116,5 +116,36 @@ TEST(ElementClip, PasteStepsPastCopiesAlreadyThereAndStaysInside) {
     }
 }
 
+// Area indices differ between protocols: a paste keeps the area's name where the target has it,
+// and takes the target's first area with a note naming the element where it has not.
+TEST(ElementClip, PasteAcrossProtocolsMapsTheAreaByName) {
+    struct Case {
+        const char* className;
+        int from;
+        std::uint8_t area;
+        int to;
+        std::uint8_t expectedArea;
+        const char* note;  // empty: none
+    };
+    const Case cases[] = {
+        {"CRegister", 3, 0, 19, 1, ""},  // "4x" is second under Modbus RTU Extend
+        {"CRegister", 3, 1, 19, 0, ""},  // "3x" first
+        {"CRegister", 10, 1, 4, 0, ""},  // "D" to "D"
+        {"CRegister", 3, 0, 3, 0, ""},   // same protocol: untouched
+        {"CLight", 3, 1, 19, 1, ""},     // the light's own list: "1x"
+        {"CRegister", 3, 0, 4, 0, "粘贴的寄存器的区域“4x”在协议4中没有，已改用“D”"},
+        {"CLight", 3, 1, 4, 0, "粘贴的指示灯的区域“1x”在协议4中没有，已改用“M”"},
+        {"CChars", 3, 0, 4, 0, ""},  // no area
+    };
+    for (const Case& c : cases) {
+        auto element = CreateElement(c.className, c.from);
+        element->area = c.area;
+        const ClipRead read = ReadClip(WriteClip(*element, c.from), c.to);
+        ASSERT_TRUE(read.element) << read.error;
+        EXPECT_EQ(read.element->area, c.expectedArea) << c.className << " " << c.from << "->" << c.to;
+        EXPECT_EQ(read.note, c.note) << c.className << " " << c.from << "->" << c.to;
+    }
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -189,7 +189,7 @@ void CMainFrame::InsertPicture() {
         return;
     }
     const auto path = services_.files.PictureName();
-    auto image = path ? LoadPictureFile(*path, services_.prompter) : std::nullopt;
+    auto image = path ? LoadPictureFile(*path, doc_->project().Canvas(), services_.prompter) : std::nullopt;
     if (image) {
         view_->StartPictureInsert(std::move(*image));
     } else {

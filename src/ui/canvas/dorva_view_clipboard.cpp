@@ -9,6 +9,7 @@
 #include "support/prompter.h"
 #include "ui/canvas/dorva_view.h"
 #include "ui/document/dorva_doc.h"
+#include "ui/widgets/status_note.h"
 
 namespace kelvo::ui {
 namespace {
@@ -57,6 +58,8 @@ bool CDorvaView::PasteElement() {
     insertKind_.reset();
     importedPicture_.reset();
     PushScreenStep(screen->number, std::move(before), selectionBefore, 0, QStringLiteral("粘贴部件"));
+    // An area the project's protocol lacks was replaced within the same step: say so.
+    if (!read.note.empty()) ShowStatusNote(this, QString::fromStdString(read.note));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kelvo::ui {
 namespace {
@@ -27,13 +28,25 @@ CComPortDialog::CComPortDialog(std::vector<SerialPortInfo> ports, const Download
 
     entries_.push_back({std::string(DownloadPort::kVirtualPanel), {}});
     entries_.insert(entries_.end(), ports.begin(), ports.end());
-    for (const auto& entry : entries_) combo_->addItem(EntryText(entry));
+    for (const auto& entry : entries_) texts_.push_back(EntryText(entry));
+    // A remembered port that is unplugged now stays the choice, so nothing switches silently.
+    const bool listed = std::any_of(entries_.begin(), entries_.end(),
+                                    [&](const SerialPortInfo& entry) { return entry.path == current.path; });
+    if (!listed) {
+        entries_.push_back({current.path, {}});
+        texts_.push_back(QString::fromStdString(current.path) + QLatin1Char(' ') +
+                         QString::fromUtf8(kMissingMark.data(), static_cast<qsizetype>(kMissingMark.size())));
+    }
+    for (const QString& text : texts_) combo_->addItem(text);
+    // A path the list does not hold may be typed in.
+    combo_->setEditable(true);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
     const std::size_t selected = SelectPortIndex(entries_, current.path);
     combo_->setCurrentIndex(selected == std::string::npos ? 0 : static_cast<int>(selected));
     fast_->setChecked(current.fast);
     // The pace matters only to the virtual panel; a real line has its own.
-    const auto updateFast = [this] { fast_->setEnabled(combo_->currentIndex() == 0); };
-    connect(combo_, &QComboBox::currentIndexChanged, this, updateFast);
+    const auto updateFast = [this] { fast_->setEnabled(Chosen().IsVirtual()); };
+    connect(combo_, &QComboBox::currentTextChanged, this, updateFast);
     updateFast();
 
     auto* row = new QHBoxLayout;
@@ -53,9 +66,12 @@ CComPortDialog::CComPortDialog(std::vector<SerialPortInfo> ports, const Download
 
 DownloadPort CComPortDialog::Chosen() const {
     DownloadPort port;
-    const int index = combo_->currentIndex();
-    if (index > 0 && static_cast<std::size_t>(index) < entries_.size()) {
-        port.path = entries_[static_cast<std::size_t>(index)].path;
+    const QString shown = combo_->currentText().trimmed();
+    const auto entry = std::find(texts_.begin(), texts_.end(), shown);
+    if (entry != texts_.end()) {
+        port.path = entries_[static_cast<std::size_t>(entry - texts_.begin())].path;
+    } else if (!shown.isEmpty()) {
+        port.path = shown.toStdString();
     }
     port.fast = fast_->isChecked();
     return port;

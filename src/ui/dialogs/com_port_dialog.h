@@ -20,19 +20,23 @@ struct DownloadPort {
 };
 
 // "选择通信口": the virtual panel first, then the serial ports found; the remembered port is
-// preselected, the first entry when it is gone.
+// preselected, and kept in the list marked "(未连接)" when it is not there now. The user may also
+// type a device path (a kelvo-panel pseudo-terminal, /dev/ttyUSB0).
 class CComPortDialog : public QDialog {
     Q_OBJECT
 public:
     CComPortDialog(std::vector<SerialPortInfo> ports, const DownloadPort& current, QWidget* parent = nullptr);
 
-    // The entry selected now.
+    // The entry selected now, or the path typed.
     DownloadPort Chosen() const;
+    // The mark of a remembered port that is not connected now.
+    static constexpr std::string_view kMissingMark = "(未连接)";
     QComboBox& portCombo() { return *combo_; }
     QCheckBox& fastCheck() { return *fast_; }
 
 private:
     std::vector<SerialPortInfo> entries_;  // entry 0 is the virtual panel
+    std::vector<QString> texts_;           // what each entry shows
     QComboBox* combo_;
     QCheckBox* fast_;
 };

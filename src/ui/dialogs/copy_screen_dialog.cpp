@@ -2,10 +2,12 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/dialogs/screen_number_field.h"
 #include "ui/widgets/num_edit.h"
+#include "ui/widgets/number_guard.h"
 
 namespace kelvo::ui {
 
@@ -20,6 +22,7 @@ CCopyScreenDialog::CCopyScreenDialog(int currentNumber, QWidget* parent) : QDial
     layout->addWidget(new QLabel(QStringLiteral("复制%1号画面到:").arg(currentNumber)));
     layout->addWidget(number);
     layout->addWidget(buttons);
+    KeepOkWithValidNumbers(*this, *buttons->button(QDialogButtonBox::Ok));
 }
 
 }  // namespace kelvo::ui

@@ -2,12 +2,14 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QPushButton>
 
 #include "project/main_view.h"
 #include "project/screen_commands.h"
 #include "support/prompter.h"
 #include "ui/dialogs/screen_number_field.h"
 #include "ui/widgets/num_edit.h"
+#include "ui/widgets/number_guard.h"
 #include "ui/widgets/text_limit_edit.h"
 
 namespace kelvo::ui {
@@ -29,6 +31,7 @@ CNewScreenDialog::CNewScreenDialog(int presetNumber, std::function<bool(int)> ex
     form->addRow(QStringLiteral("画面号:"), number);
     form->addRow(QStringLiteral("画面描述:"), descriptionEdit_);
     form->addRow(buttons);
+    KeepOkWithValidNumbers(*this, *buttons->button(QDialogButtonBox::Ok));
 }
 
 void CNewScreenDialog::accept() {

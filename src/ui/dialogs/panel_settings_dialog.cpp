@@ -16,6 +16,7 @@
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
+#include "ui/widgets/number_guard.h"
 #include "ui/widgets/number_pair.h"
 
 using kelvo::PanelFlag;
@@ -68,6 +69,7 @@ CPanelSettingsDialog::CPanelSettingsDialog(const kelvo::PanelSettings& settings,
         });
     }
     Refresh();
+    KeepOkWithValidNumbers(*this, *buttons->button(QDialogButtonBox::Ok));
 }
 
 QWidget* CPanelSettingsDialog::BuildParameters() {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/plc_selection_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -7,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
@@ -19,6 +21,7 @@
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
+#include "ui/widgets/number_guard.h"
 #include "ui/widgets/number_pair.h"
 
 using kelvo::CommParameter;
@@ -49,6 +52,8 @@ CPlcSelectionDialog::CPlcSelectionDialog(const PlcChoice& current, const kelvo::
         model_->addItem(Utf8(kelvo::ProtocolCatalogue::Name(PanelModelProtocol(entry))));
     }
     model_->setCurrentIndex(PanelModelEntry(working_.protocol).value_or(-1));
+    // A protocol other than the two panels (a project on Modbus RTU) is shown in the full list.
+    ShowAllProtocols(!PanelModelEntry(working_.protocol).has_value());
     ShowProtocol();
 }
 
@@ -60,10 +65,17 @@ void CPlcSelectionDialog::BuildControls() {
     modelRow->addWidget(new QLabel(QStringLiteral("PLC厂家及类型:"), this));
     modelRow->addWidget(model_, 1);
     top->addLayout(modelRow);
-    // Carries the position in the driver file's list; never shown.
+    // The driver file's whole list, by name, shown on request: the two panels come first, any
+    // protocol a project may carry can be chosen.
+    allProtocols_ = new QCheckBox(QStringLiteral("显示全部协议"), this);
+    allProtocols_->setObjectName("allProtocolsCheck");
+    top->addWidget(allProtocols_);
     protocolList_ = new QComboBox(this);
     protocolList_->setObjectName("protocolList");
     protocolList_->hide();
+    top->addWidget(protocolList_);
+    connect(allProtocols_, &QCheckBox::toggled, this, &CPlcSelectionDialog::ShowAllProtocols);
+    connect(protocolList_, &QComboBox::activated, this, &CPlcSelectionDialog::OnProtocolChosen);
 
     auto* group = new QGroupBox(QStringLiteral("设置通信参数"), this);
     auto* grid = new QGridLayout(group);
@@ -96,6 +108,7 @@ void CPlcSelectionDialog::BuildControls() {
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(model_, &QComboBox::activated, this, &CPlcSelectionDialog::OnModelChosen);
+    KeepOkWithValidNumbers(*this, *buttons->button(QDialogButtonBox::Ok));
 }
 
 // The lists, values and visible controls of the working protocol.
@@ -134,7 +147,24 @@ void CPlcSelectionDialog::ApplyModelChoice(int entry) {
 // the user set.
 void CPlcSelectionDialog::OnModelChosen(int entry) {
     if (entry < 0 || PanelModelProtocol(entry) == working_.protocol) return;
-    ApplyModelChoice(entry);
+    const auto protocol = static_cast<std::uint8_t>(PanelModelProtocol(entry));
+    SwitchProtocol(protocol, PositionOf(protocol, PanelModelPosition(entry)));
+}
+
+void CPlcSelectionDialog::OnProtocolChosen(int position) {
+    const auto& available = drivers_.availableProtocols;
+    if (position < 0 || static_cast<std::size_t>(position) >= available.size()) return;
+    if (available[static_cast<std::size_t>(position)] == working_.protocol) return;
+    SwitchProtocol(available[static_cast<std::size_t>(position)], static_cast<std::uint8_t>(position));
+}
+
+// The user's new protocol, with its line defaults; both combos show it.
+void CPlcSelectionDialog::SwitchProtocol(std::uint8_t protocol, std::uint8_t position) {
+    working_.protocol = protocol;
+    position_ = position;
+    if (position_ < protocolList_->count()) protocolList_->setCurrentIndex(position_);
+    model_->setCurrentIndex(PanelModelEntry(protocol).value_or(-1));
+    ShowAllProtocols(allProtocols_->isChecked());
     working_.comm.commStation = station_;
     working_.comm.replyTimeout = timeout_;
     kelvo::ApplyCommDefaults(working_.comm, working_.protocol);
@@ -155,6 +185,16 @@ void CPlcSelectionDialog::accept() {
                           kelvo::MessageIcon::Warning);
     }
     QDialog::accept();
+}
+
+// The full list stays shown while the protocol in use is not one of the two panels, so the
+// dialog always shows the protocol that will be used.
+void CPlcSelectionDialog::ShowAllProtocols(bool on) {
+    const bool needed = !PanelModelEntry(working_.protocol).has_value();
+    const QSignalBlocker quiet(allProtocols_);
+    allProtocols_->setChecked(on || needed);
+    allProtocols_->setEnabled(!needed);
+    protocolList_->setVisible(on || needed);
 }
 
 std::string CPlcSelectionDialog::statusText() const {

@@ -24,6 +24,7 @@
 #include "ui/dialogs/plc_choice.h"
 
 class CBoundIndexCombo;
+class QCheckBox;
 class CNumEdit;
 class CNumSpinCtrl;
 class QComboBox;
@@ -59,6 +60,9 @@ private:
     void BuildControls();
     void ShowProtocol();
     void OnModelChosen(int entry);
+    void OnProtocolChosen(int position);
+    void SwitchProtocol(std::uint8_t protocol, std::uint8_t position);
+    void ShowAllProtocols(bool on);
     void ApplyModelChoice(int entry);
     std::uint8_t PositionOf(int protocol, std::uint8_t fallback) const;
 
@@ -72,6 +76,7 @@ private:
 
     QComboBox* model_ = nullptr;
     QComboBox* protocolList_ = nullptr;
+    QCheckBox* allProtocols_ = nullptr;
     CBoundIndexCombo* parameters_[5] = {};
     QLabel* stationLabel_ = nullptr;
     CNumEdit* stationEdit_ = nullptr;

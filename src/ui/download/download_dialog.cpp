@@ -1,6 +1,7 @@
 #include "ui/download/download_dialog.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
@@ -9,6 +10,8 @@
 #include "serial/download_messages.h"
 #include "serial/download_worker.h"
 #include "support/prompter.h"
+
+#include <utility>
 
 namespace kelvo::ui {
 namespace {
@@ -97,24 +100,48 @@ void CDownloadDialog::ShowProgress() {
 }
 
 bool CDownloadDialog::RequestCancel() {
-    if (worker_) {
-        const std::uint32_t total = worker_->progress().total.load();
-        const std::uint32_t done = worker_->progress().done.load();
-        if (CancelNeedsQuestion(total, done) &&
-            prompter_.Question(CancelDownloadQuestion(), MessageCaption(), QuestionButtons::YesNo) != Answer::Yes) {
-            return false;
-        }
+    if (question_) {
+        question_->raise();
+        return false;
     }
-    outcome_ = kResultCancelled;
-    StopWorker();
-    QDialog::reject();
+    const bool inFlight =
+        worker_ && !finished_ && CancelNeedsQuestion(worker_->progress().total.load(), worker_->progress().done.load());
+    if (inFlight) {
+        AskCancel();
+        return false;
+    }
+    CancelNow();
     return true;
 }
 
-void CDownloadDialog::reject() {
-    // Escape and the close box stop the download as Cancel does, without the question.
+void CDownloadDialog::reject() { RequestCancel(); }
+
+// Asked without waiting: the transfer goes on meanwhile and may end first (Finish).
+void CDownloadDialog::AskCancel() {
+    question_ = new QMessageBox(QMessageBox::Question, Q(MessageCaption()), Q(CancelDownloadQuestion()),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    question_->setObjectName("cancelQuestion");
+    connect(question_, &QMessageBox::finished, this, [this](int answer) {
+        DismissQuestion();
+        if (answer == QMessageBox::Yes && !finished_) CancelNow();
+    });
+    question_->open();
+}
+
+void CDownloadDialog::DismissQuestion() {
+    if (!question_) return;
+    QMessageBox* box = std::exchange(question_, nullptr);
+    box->disconnect(this);
+    box->close();
+    box->deleteLater();
+}
+
+void CDownloadDialog::CancelNow() {
+    const bool stopped = worker_ && !finished_;
     outcome_ = kResultCancelled;
     StopWorker();
+    DismissQuestion();
+    if (stopped) prompter_.Message(DownloadCancelledMessage(), MessageCaption(), MessageIcon::Information);
     QDialog::reject();
 }
 
@@ -127,6 +154,9 @@ void CDownloadDialog::StopWorker() {
 
 void CDownloadDialog::Finish(int outcome) {
     if (!worker_ || !isVisible()) return;
+    finished_ = true;
+    // The question stood for a transfer that no longer runs: the result takes its place.
+    DismissQuestion();
     worker_->Join();
     timer_.stop();
     ShowProgress();

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "image/received_image.h"
 #include "serial/panel_link.h"
 
 namespace kelvo::ui {
@@ -16,6 +17,8 @@ CVirtualPanelLink::~CVirtualPanelLink() {
 void CVirtualPanelLink::Run() {
     PanelLinkCallbacks callbacks;
     callbacks.event = [this](const PanelEvent&) { ++frames_; };
+    // An image that does not hold together is refused at its closing frame and never kept.
+    callbacks.store = [](const Bytes& image, const PanelStats&) { return ReceivedImageProblem(image).empty(); };
     callbacks.image = [this](const Bytes& image, const PanelStats&) {
         const std::lock_guard lock(mutex_);
         image_ = image;

@@ -164,9 +164,9 @@ void CDynamicPage::CloseCellEditors() {
 
 bool CDynamicPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched != valueEdit_ && watched != textEdit_) return CElementPage::eventFilter(watched, event);
-    // The table keeps Escape: it drops the edit; Enter stores it (returnPressed).
+    // The table keeps Escape: like Enter (returnPressed) it stores what was typed.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        CloseCellEditors();
+        CommitCell();
         return true;
     }
     // The user leaving the edit stores it; focus moved by the program (a refill) does not.

@@ -1,6 +1,9 @@
 #include "ui/widgets/num_edit.h"
 
 #include <QKeyEvent>
+#include <QToolTip>
+
+#include "ui/widgets/status_note.h"
 
 using kelvo::NumValidity;
 
@@ -100,9 +103,20 @@ void CNumEdit::OnTextChanged() {
     }
 }
 
+bool CNumEdit::Settle() {
+    if (!hasValue_ || Validate() == NumValidity::Valid) return false;
+    const kelvo::NumSettled settled = rules_.Settle(text().toStdString(), lastValid_);
+    ShowValue(settled.value);
+    const QString note = QString::fromStdString(settled.note);
+    // A dialog of its own has no status bar: the note goes beside the box instead.
+    if (!ShowStatusNote(this, note)) QToolTip::showText(mapToGlobal(rect().bottomLeft()), note, this);
+    emit Restored(note);
+    return true;
+}
+
 // A box left empty or with a refused text shows the value its variable holds.
 void CNumEdit::focusOutEvent(QFocusEvent* event) {
     focused_ = false;
-    if (hasValue_ && Validate() != NumValidity::Valid) ShowValue(lastValid_);
+    Settle();
     QLineEdit::focusOutEvent(event);
 }

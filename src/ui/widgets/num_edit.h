@@ -5,7 +5,9 @@
 #include "support/num_edit_rules.h"
 
 // A numeric box bound to a variable: it keeps the variable equal to a valid text while the user
-// types and takes back a keystroke that finds the text malformed or out of range.
+// types and takes back a keystroke that finds the text malformed or out of range. A box the user
+// leaves with a text it cannot keep shows the stored value again at once, with a note in the
+// window's status bar: it never shows one value and stores another.
 class CNumEdit : public QLineEdit {
     Q_OBJECT
 
@@ -33,13 +35,20 @@ public:
     // very value keeps its text (a page refilled after each keystroke).
     void BindAndShow(kelvo::NumBinding field, double minimum, double maximum, std::int64_t value);
 
+    // False until a value was shown: such a box has nothing to confirm.
+    bool HasValue() const { return hasValue_; }
     // Set while the user edits the box.
     bool IsFocused() const { return focused_; }
+    // What leaving the box does: a text that is not valid gives way to the stored value, and the
+    // note says why. True when the text had to give way.
+    bool Settle();
     const kelvo::NumEditRules& rules() const { return rules_; }
 
 signals:
     // The user changed the value (typing or stepping); the bound variable holds it already.
     void ValueEdited(qint64 value);
+    // Settle() brought the stored value back; `note` (also shown in the status bar) says why.
+    void Restored(const QString& note);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

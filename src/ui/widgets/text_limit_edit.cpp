@@ -1,6 +1,7 @@
 #include "ui/widgets/text_limit_edit.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <algorithm>
 
 #include "support/gbk.h"
@@ -22,6 +23,29 @@ void CTextLimitEdit::BindText(std::string* gbk, std::size_t maxBytes) {
     settling_ = false;
     bound_ = gbk;
     changed_ = false;
+    ReserveCounterSpace();
+}
+
+QString CTextLimitEdit::CounterText() const {
+    if (limit_.maxBytes() >= kelvo::TextLimit::kDescriptionLimit) return {};
+    const std::size_t used = limit_.Limited(text().toStdString()).size();
+    return QStringLiteral("%1/%2").arg(used).arg(limit_.maxBytes());
+}
+
+// The text stops short of the counter: room for the widest count this limit can show.
+void CTextLimitEdit::ReserveCounterSpace() {
+    const QString widest = CounterText().isEmpty() ? QString() : QStringLiteral("%1/%1").arg(limit_.maxBytes());
+    const int room = widest.isEmpty() ? 0 : fontMetrics().horizontalAdvance(widest) + 6;
+    setTextMargins(0, 0, room, 0);
+}
+
+void CTextLimitEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    const QString counter = CounterText();
+    if (counter.isEmpty()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    painter.drawText(rect().adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, counter);
 }
 
 void CTextLimitEdit::keyPressEvent(QKeyEvent* event) {

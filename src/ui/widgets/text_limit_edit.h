@@ -6,7 +6,8 @@
 #include "support/text_limit.h"
 
 // A text box bound to a GBK string of at most a number of bytes: a keystroke that would make the
-// text longer is taken back; any other change is cut to the limit.
+// text longer is taken back; any other change is cut to the limit. A box with a real limit shows
+// the bytes used against it at its right end ("12/24"), so a refused keystroke has a visible cause.
 class CTextLimitEdit : public QLineEdit {
     Q_OBJECT
 
@@ -20,6 +21,8 @@ public:
 
     // Set by a change of the text, cleared when the box loses the focus.
     bool IsChanged() const { return changed_; }
+    // "used/limit" in bytes; empty for the description's limit, which is no limit in practice.
+    QString CounterText() const;
 
 signals:
     // The user changed the text; the bound string holds it already.
@@ -30,10 +33,12 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void OnTextChanged();
     void Store(std::string gbk);
+    void ReserveCounterSpace();
 
     kelvo::TextLimit limit_{kelvo::TextLimit::kDescriptionLimit};
     std::string* bound_ = nullptr;

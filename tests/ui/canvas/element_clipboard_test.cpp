@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTest>
 
 #include "elements/element_registry.h"
@@ -120,6 +121,30 @@ private slots:
         Trigger(h, CommandId::Paste);
         QCOMPARE(h.ProjectBytes(), before);
         QCOMPARE(h.prompter.prompts().size(), shown + 2);
+    }
+
+    // A register of "4x" pasted into a protocol without it takes the first area, in the paste's
+    // one undo step, and the status bar names the element; "4x" into Modbus RTU Extend keeps it.
+    void pasteAcrossProtocolsMapsTheAreaAndNamesAFallback() {
+        FrameHarness h;
+        NewProject(h, 3);
+        AddSelected(h, CreateElement("CRegister", 3), 0, 0);
+        Trigger(h, CommandId::Copy);
+        NewProject(h, 19);
+        Trigger(h, CommandId::Paste);
+        QCOMPARE(int(Head(h).area), 1);  // "4x" is second there
+        QVERIFY(h.frame->statusBar()->currentMessage().isEmpty() ||
+                !h.frame->statusBar()->currentMessage().contains(QStringLiteral("粘贴的")));
+
+        h.prompter.QueueAnswer(Answer::No);  // the first paste is not kept
+        NewProject(h, 4);
+        Trigger(h, CommandId::Paste);
+        QCOMPARE(int(Head(h).area), 0);
+        QCOMPARE(h.frame->statusBar()->currentMessage(),
+                 QStringLiteral("粘贴的寄存器的区域“4x”在协议4中没有，已改用“D”"));
+        QCOMPARE(h.doc().undoStack().count(), 1);
+        h.doc().undoStack().undo();
+        QCOMPARE(Count(h), std::size_t{0});
     }
 };
 

@@ -16,8 +16,8 @@ using kelvo::CommandId;
 
 namespace {
 
-void NewProject(FrameHarness& h) {
-    h.plc.answer = PlcChoice{3, {}};
+void NewProject(FrameHarness& h, int protocol = 3) {
+    h.plc.answer = PlcChoice{static_cast<std::uint8_t>(protocol), {}};
     h.frame->NewProject();
     h.plc.answer.reset();
     h.frame->show();
@@ -83,20 +83,40 @@ private slots:
         }
     }
 
+    // The 128-dot panel takes a picture of its own width, and refuses one dot more.
+    void theNarrowPanelLimitsToItsWidth() {
+        FrameHarness h;
+        NewProject(h, 45);
+        QVERIFY(QImage(128, 64, QImage::Format_RGB888).save(QString::fromStdString(h.Path("fits.bmp"))));
+        QVERIFY(QImage(129, 8, QImage::Format_RGB888).save(QString::fromStdString(h.Path("wide.bmp"))));
+        h.files.pictures.push_back(h.Path("fits.bmp"));
+        h.frame->action(CommandId::InsertPicture)->trigger();
+        QCOMPARE(h.frame->view().insertKind(), std::optional(ElementKind::Picture));
+        QVERIFY(h.prompter.prompts().empty());
+        h.frame->action(CommandId::InsertPicture)->trigger();
+        h.files.pictures.push_back(h.Path("wide.bmp"));
+        h.frame->action(CommandId::InsertPicture)->trigger();
+        QCOMPARE(h.prompter.Texts(), std::vector<std::string>{"位图尺寸太大!!!(最大象素范围：128 X 64)"});
+        QVERIFY(!h.frame->view().insertKind());
+    }
+
     void unusableFilesSayWhyAndChangeNothing() {
         FrameHarness h;
         NewProject(h);
         h.dir.Write("broken.bmp", "BM not really a bitmap");
+        // Larger than the 192 x 64 panel, though a record could hold it.
         const std::string large = h.Path("large.png");
-        QVERIFY(QImage(kPictureMaxWidth + 1, 4, QImage::Format_RGB888).save(QString::fromStdString(large)));
+        QVERIFY(QImage(250, 120, QImage::Format_RGB888).save(QString::fromStdString(large)));
+        const std::string tall = h.Path("tall.bmp");
+        QVERIFY(QImage(8, 65, QImage::Format_RGB888).save(QString::fromStdString(tall)));
         const struct {
             std::string path;
             std::string message;
         } cases[] = {
             {h.Path("broken.bmp"), "打开位图出错!!!"},
             {h.Path("missing.bmp"), "打开位图出错!!!"},
-            {large, "位图尺寸太大!!!(最大象素范围：" + std::to_string(kPictureMaxWidth) + " X " +
-                        std::to_string(kPictureMaxHeight) + ")"},
+            {large, "位图尺寸太大!!!(最大象素范围：192 X 64)"},
+            {tall, "位图尺寸太大!!!(最大象素范围：192 X 64)"},
         };
         const Bytes start = h.ProjectBytes();
         h.frame->action(CommandId::InsertText)->trigger();
@@ -108,10 +128,10 @@ private slots:
             QVERIFY(!h.frame->view().insertKind());
             QVERIFY(!h.frame->action(CommandId::InsertPicture)->isChecked());
         }
-        QCOMPARE(h.prompter.prompts().size(), std::size_t{3});
+        QCOMPARE(h.prompter.prompts().size(), std::size_t{4});
         // Cancelling the file dialog asks nothing; the command again leaves picture insert mode.
         h.frame->action(CommandId::InsertPicture)->trigger();
-        QCOMPARE(h.prompter.prompts().size(), std::size_t{3});
+        QCOMPARE(h.prompter.prompts().size(), std::size_t{4});
         QVERIFY(!h.frame->view().insertKind());
         QVERIFY(QImage(4, 4, QImage::Format_RGB888).save(QString::fromStdString(h.Path("small.bmp"))));
         h.files.pictures.push_back(h.Path("small.bmp"));

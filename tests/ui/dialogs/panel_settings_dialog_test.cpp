@@ -99,6 +99,31 @@ private slots:
         QCOMPARE(int(d.settings().password), 9999);
     }
 
+    // "99999" typed as the password: OK waits for a valid box; leaving the box shows what is
+    // stored, and OK then confirms exactly that.
+    void okOnlyWithBoxesShowingWhatIsStored() {
+        PanelSettings s;
+        s.password = 1234;
+        CPanelSettingsDialog d(s, 2, ProfileOf(2));
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* password = Find<CNumEdit>(d, "passwordEdit");
+        auto* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        password->setFocus();
+        password->selectAll();
+        QTest::keyClicks(password, "99999");
+        QCOMPARE(password->text(), QStringLiteral("99999"));
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClick(password, Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        password->clearFocus();
+        QCOMPARE(password->text(), QStringLiteral("9999"));
+        QVERIFY(ok->isEnabled());
+        ok->click();
+        QCOMPARE(int(d.settings().password), 9999);
+    }
+
     // Protocol 7 shows and takes the control register in octal; protocol 3 starts it at 1.
     void controlRegisterFollowsTheProtocol() {
         CPanelSettingsDialog octal(Settings(0b001, 100), 7, ProfileOf(7));

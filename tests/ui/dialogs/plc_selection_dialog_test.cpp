@@ -1,6 +1,7 @@
 #include "ui/dialogs/plc_selection_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -68,6 +69,11 @@ class PlcSelectionDialogTest : public QObject {
         emit combo->activated(index);
     }
 
+    static QString NameOf(int protocol) {
+        const std::string_view name = kelvo::ProtocolCatalogue::Name(protocol);
+        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+
     static void ClickOk(QDialog& dialog) {
         dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     }
@@ -84,7 +90,9 @@ private slots:
         QCOMPARE(baud->currentText(), QString("19200"));
         QVERIFY(Find<CNumEdit>(dialog, "timeoutEdit")->isVisible());
         QVERIFY(!Find<CNumEdit>(dialog, "stationEdit")->isVisible());
-        QVERIFY(!Find<QComboBox>(dialog, "protocolList")->isVisible());
+        // Not one of the two panels: the full list shows it.
+        QVERIFY(Find<QComboBox>(dialog, "protocolList")->isVisible());
+        QCOMPARE(Find<QComboBox>(dialog, "protocolList")->currentIndex(), 1);
         QCOMPARE(Find<QComboBox>(dialog, "modelCombo")->currentIndex(), -1);
         QCOMPARE(Find<CNumEdit>(dialog, "timeoutEdit")->text(), QString("7000"));
         QTest::keyClick(Find<CNumEdit>(dialog, "timeoutEdit"), Qt::Key_Up);
@@ -240,6 +248,52 @@ private slots:
             QCOMPARE(setup.drivers.position, std::uint8_t{44});
             QCOMPARE(setup.drivers.driverVersion, std::uint8_t{45});
         }
+    }
+
+    // The two panels stay first and preselected; "显示全部协议" shows the driver file's whole list,
+    // and choosing protocol 3 there applies its line defaults.
+    void showingAllProtocolsPicksProtocol3WithItsDefaults() {
+        Setup setup;
+        CPlcSelectionDialog dialog(ChoiceOf(45, 0), setup.drivers, setup.prompter);
+        dialog.show();
+        auto* all = Find<QCheckBox>(dialog, "allProtocolsCheck");
+        auto* list = Find<QComboBox>(dialog, "protocolList");
+        QCOMPARE(all->text(), QStringLiteral("显示全部协议"));
+        QCOMPARE(Find<QComboBox>(dialog, "modelCombo")->currentIndex(), 0);
+        QVERIFY(!all->isChecked());
+        QVERIFY(!list->isVisible());
+        all->click();
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->count(), 46);
+        QCOMPARE(list->itemText(2), NameOf(3));
+        Choose(list, 2);
+        QCOMPARE(Find<QComboBox>(dialog, "modelCombo")->currentIndex(), -1);
+        // Protocol 3: 19200, 8 data bits, 1 stop bit, even, "232", time-out 500.
+        QCOMPARE(Find<QComboBox>(dialog, "baudCombo")->currentText(), QString("19200"));
+        QCOMPARE(Find<QComboBox>(dialog, "dataBitsCombo")->currentText(), QString("8位"));
+        QCOMPARE(Find<QComboBox>(dialog, "parityCombo")->currentText(), QString("偶校验"));
+        QCOMPARE(Find<CNumEdit>(dialog, "timeoutEdit")->text(), QString("500"));
+        QVERIFY(Find<CNumEdit>(dialog, "timeoutEdit")->isVisible());
+        // The full list cannot be hidden while it shows the protocol in use.
+        QVERIFY(!all->isEnabled());
+        ClickOk(dialog);
+        QCOMPARE(dialog.choice().protocol, std::uint8_t{3});
+        QCOMPARE(dialog.choice().comm.replyTimeout, std::uint16_t{500});
+        QCOMPARE(dialog.drivers().position, std::uint8_t{2});
+    }
+
+    // A project on a protocol other than the two panels opens with that protocol shown.
+    void aProjectOnModbusShowsItsProtocol() {
+        Setup setup;
+        CPlcSelectionDialog dialog(ChoiceOf(3, 4), setup.drivers, setup.prompter);
+        dialog.show();
+        QVERIFY(Find<QCheckBox>(dialog, "allProtocolsCheck")->isChecked());
+        QVERIFY(Find<QComboBox>(dialog, "protocolList")->isVisible());
+        QCOMPARE(Find<QComboBox>(dialog, "protocolList")->currentText(), NameOf(3));
+        // Choosing a panel model gives the list back to the user's choice.
+        Choose(Find<QComboBox>(dialog, "modelCombo"), 1);
+        QVERIFY(Find<QCheckBox>(dialog, "allProtocolsCheck")->isEnabled());
+        QCOMPARE(Find<QComboBox>(dialog, "protocolList")->currentIndex(), 44);
     }
 
     void openingNeverChangesTheProjectsProtocol() {

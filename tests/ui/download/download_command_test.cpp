@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -62,20 +63,52 @@ private slots:
         QCOMPARE(frame.downloadPort().path, std::string("/dev/ttyS0"));
     }
 
-    void aPortThatIsGoneOrNoPortAtAllSelectsTheVirtualPanel() {
+    // A remembered port that is not connected now stays chosen, marked, instead of switching to
+    // the virtual panel; OK keeps it.
+    void aPortThatIsGoneStaysChosenMarkedNotConnected() {
         for (const bool anyPorts : {true, false}) {
             FrameHarness h;
             RememberPort(h.dir.path().string(), "/dev/ttyUSB9");
             ui::FrameServices services{h.prompter, h.files, h.plc, h.drivers, h.settings, h.dir.path(), h.dir.path()};
             services.listPorts = [anyPorts] { return anyPorts ? FakePorts() : std::vector<SerialPortInfo>{}; };
             ui::CMainFrame frame(services);
-            AnswerComDialog(-1, false, [anyPorts](ui::CComPortDialog& d) {
-                QCOMPARE(d.portCombo().count(), anyPorts ? 3 : 1);
-                QCOMPARE(d.portCombo().currentIndex(), 0);
-                QVERIFY(d.fastCheck().isEnabled());
+            const int missing = anyPorts ? 3 : 1;
+            AnswerComDialog(missing, false, [missing](ui::CComPortDialog& d) {
+                QCOMPARE(d.portCombo().count(), missing + 1);
+                QCOMPARE(d.portCombo().currentIndex(), missing);
+                QCOMPARE(d.portCombo().currentText(), QStringLiteral("/dev/ttyUSB9 (未连接)"));
+                QVERIFY(!d.fastCheck().isEnabled());
             });
             frame.ChooseComPort();
+            QCOMPARE(frame.downloadPort().path, std::string("/dev/ttyUSB9"));
         }
+    }
+
+    // A typed device path (a kelvo-panel pseudo-terminal) is used and remembered.
+    void aTypedPathIsUsedAndRemembered() {
+        FrameHarness h;
+        ui::FrameServices services{h.prompter, h.files, h.plc, h.drivers, h.settings, h.dir.path(), h.dir.path()};
+        services.listPorts = FakePorts;
+        ui::CMainFrame frame(services);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<ui::CComPortDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->portCombo().lineEdit()->selectAll();
+            QTest::keyClicks(dialog->portCombo().lineEdit(), "/dev/pts/42");
+            QCOMPARE(dialog->Chosen().path, std::string("/dev/pts/42"));
+            dialog->accept();
+        });
+        frame.ChooseComPort();
+        QCOMPARE(frame.downloadPort().path, std::string("/dev/pts/42"));
+        QCOMPARE(LoadRememberedPort(h.dir.path().string()).value_or(""), std::string("/dev/pts/42"));
+        QCOMPARE(int(ReadSettingsFile(h.dir / kSettingsFileName).comPort.value_or(99)), 42);
+
+        // The next time it is offered again, marked when it is gone.
+        AnswerComDialog(-1, false, [](ui::CComPortDialog& d) {
+            QCOMPARE(d.portCombo().currentText(), QStringLiteral("/dev/pts/42 (未连接)"));
+            QCOMPARE(d.Chosen().path, std::string("/dev/pts/42"));
+        });
+        frame.ChooseComPort();
     }
 
     void downloadToTheVirtualPanelCompilesAndSends() {

@@ -1,6 +1,9 @@
 // The shared page of bar and trend graphs: the direction turn swaps the size, each kind shows
 // its own controls.
 #include "ui/pages/bar_tide_page.h"
+
+#include <QGroupBox>
+
 #include "elements/bar.h"
 #include "elements/tide.h"
 #include "page_harness.h"
@@ -15,6 +18,10 @@ class BarTidePageTest : public QObject {
     static void Choose(CBoundIndexCombo& combo, int index) {
         combo.setCurrentIndex(index);
         emit combo.activated(index);
+    }
+
+    static QString Title(QWidget& page) {
+        return page.findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)->title();
     }
 
 private slots:
@@ -47,6 +54,16 @@ private slots:
         QVERIFY(page.samplePointsEdit().isVisible());
         TypeInto(page.sampleIntervalEdit(), QStringLiteral("30"));
         QCOMPARE(int(static_cast<CTide&>(Selected(h)).sampleInterval), 30);
+    }
+
+    // Each kind names itself in the page's title.
+    void theTitleNamesTheKind() {
+        FrameHarness h;
+        NewProjectShown(h, 3);
+        auto& bar = SelectNew<ui::CBarTidePage>(h, std::make_unique<CBar>(h.project().Context(), Point{0, 0}));
+        QCOMPARE(Title(bar), QStringLiteral("棒状图属性"));
+        auto& trend = SelectNew<ui::CBarTidePage>(h, std::make_unique<CTide>(h.project().Context(), Point{0, 0}));
+        QCOMPARE(Title(trend), QStringLiteral("趋势图属性"));
     }
 };
 

@@ -59,11 +59,13 @@ private slots:
         QCOMPARE(Dynamic(h).texts[1], std::string());
         QCOMPARE(page.stateTable().item(1, 1)->text(), QString());
 
-        // Escape drops an edit.
+        // Escape keeps what was typed, as Enter does, and closes the cell's editor.
         page.EditCell(0, 1);
         TypeInto(page.textEdit(), QStringLiteral("XY"));
         QTest::keyClick(&page.textEdit(), Qt::Key_Escape);
-        QCOMPARE(Dynamic(h).texts[0], std::string("AB"));
+        QCOMPARE(Dynamic(h).texts[0], std::string("XY"));
+        QCOMPARE(page.stateTable().item(0, 1)->text(), QStringLiteral("XY"));
+        QVERIFY(page.textEdit().isHidden());
 
         while (h.doc().undoStack().canUndo()) h.doc().undoStack().undo();
         QCOMPARE(h.ProjectBytes(), start);

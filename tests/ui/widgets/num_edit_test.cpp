@@ -80,6 +80,43 @@ private slots:
         QCOMPARE(form.edit->text(), QString("40"));
     }
 
+    // However the user leaves a box, it shows what its variable holds: a text it cannot keep gives
+    // way to the stored value at once, with a note that says why.
+    void leavingShowsWhatIsStored_data() {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("screen 0") << 1 << 65535 << 100 << "0" << 100 << "“0”超出范围 1~65535，已恢复为 100";
+        QTest::newRow("password 99999") << 0 << 9999 << 1234 << "99999" << 9999
+                                        << "“99999”超出范围 0~9999，已恢复为 9999";
+        QTest::newRow("abc") << 0 << 255 << 7 << "abc" << 7 << "“c”不是有效的数值，已恢复为 7";
+        QTest::newRow("emptied") << 0 << 255 << 7 << "" << 7 << "数值不能为空，已恢复为 7";
+        QTest::newRow("valid") << 0 << 255 << 7 << "42" << 42 << "";
+    }
+    void leavingShowsWhatIsStored() {
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, stored);
+        QFETCH(QString, typed);
+        QFETCH(int, kept);
+        QFETCH(QString, note);
+        auto value = static_cast<std::uint16_t>(stored);
+        Form form(value, minimum, maximum);
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        QSignalSpy restored(form.edit, &CNumEdit::Restored);
+        form.edit->selectAll();
+        QTest::keyClick(form.edit, Qt::Key_Backspace);
+        QTest::keyClicks(form.edit, typed);
+        form.edit->clearFocus();
+        QCOMPARE(form.edit->text(), QString::number(kept));
+        QCOMPARE(int(value), kept);
+        QCOMPARE(restored.size(), note.isEmpty() ? 0 : 1);
+        if (!note.isEmpty()) QCOMPARE(restored[0][0].toString(), note);
+    }
+
     void hexTextReadsAsHex() {
         std::uint16_t value = 0;
         Form form(value, 0, 65535);

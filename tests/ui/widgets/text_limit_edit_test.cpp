@@ -26,13 +26,28 @@ private slots:
         QCOMPARE(edit.text(), QString("文ab"));
         QTest::keyClick(&edit, 'c');
         QCOMPARE(edit.text(), QString("文abc"));
+        QCOMPARE(edit.CounterText(), QString("5/5"));
         QTest::keyClick(&edit, 'd');
         QCOMPARE(edit.text(), QString("文abc"));
+        QCOMPARE(edit.CounterText(), QString("5/5"));
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QCOMPARE(edit.CounterText(), QString("4/5"));
+        QTest::keyClick(&edit, 'c');
         QCOMPARE(bound, std::string("\xCE\xC4"
                                     "abc"));
         QVERIFY(edit.IsChanged());
         edit.clearFocus();
         QVERIFY(!edit.IsChanged());
+    }
+
+    // The description's limit is none in practice: no counter.
+    void aBoxWithoutARealLimitShowsNoCounter() {
+        std::string bound = "abc";
+        CTextLimitEdit edit;
+        edit.BindText(&bound, kelvo::TextLimit::kDescriptionLimit);
+        QVERIFY(edit.CounterText().isEmpty());
+        edit.BindText(&bound, 24);
+        QCOMPARE(edit.CounterText(), QString("3/24"));
     }
 
     void otherChangesAreCutWithoutSplittingACharacter() {
