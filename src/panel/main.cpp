@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/program_version.h"
 #include "serial/cancel_token.h"
 #include "serial/panel_link.h"
 #include "serial/pty_pair.h"
@@ -37,6 +38,7 @@ void CatchStopSignals(kelvo::CancelToken& token) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Kelvo virtual panel: answers downloads on a pseudo-terminal"};
+    app.set_version_flag("--version", "kelvo-panel " + std::string(kelvo::ProgramVersion()));
     std::string outPath;
     bool once = false;
     kelvo::PanelOptions options;
