@@ -14,8 +14,8 @@ export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
           unifont qt6-base-dev clang-format xvfb xauth xdotool fonts-wqy-microhei
-          dpkg-dev lintian desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-          help2man librsvg2-bin)
+          libpng-dev dpkg-dev lintian desktop-file-utils appstream shared-mime-info xdg-utils
+          libfile-mimeinfo-perl help2man librsvg2-bin)
 
 log() { printf '\n== %s\n' "$*"; }
 

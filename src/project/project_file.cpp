@@ -145,12 +145,7 @@ bool CheckProjectFile(const std::string& path, Prompter& prompter) {
     return false;
 }
 
-Bytes WriteProject(CProject& project) {
-    project.formatVersion = CProject::kFormatVersion;
-    return ProjectRecords(project);
-}
-
-Bytes ProjectRecords(const CProject& project) {
+Bytes WriteProject(const CProject& project) {
     ArchiveWriter ar;
     WriteHeader(ar, project);
     ar.Count(static_cast<std::uint32_t>(project.screens.size()));
@@ -170,7 +165,7 @@ std::unique_ptr<CProject> ReadProject(std::span<const std::uint8_t> data) {
 }
 
 std::unique_ptr<CProject> CopyProject(const CProject& project) {
-    auto copy = ReadProject(ProjectRecords(project));
+    auto copy = ReadProject(WriteProject(project));
     copy->formatVersion = project.formatVersion;
     copy->currentScreenIndex = project.currentScreenIndex;
     copy->projectOpen = project.projectOpen;
@@ -196,6 +191,7 @@ std::string SaveProjectFile(const std::string& path, CProject& project) {
     } catch (const FileError& e) {
         return e.what();
     }
+    project.formatVersion = CProject::kFormatVersion;
     return {};
 }
 

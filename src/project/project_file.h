@@ -18,11 +18,9 @@ inline constexpr ReadLimit kProjectFileLimit{16u << 20, "a project file"};
 // Shows its own messages; true when the file may be read.
 bool CheckProjectFile(const std::string& path, Prompter& prompter);
 
-// The whole project file; sets the project's format version to 13.
-Bytes WriteProject(CProject& project);
-
-// The same bytes without touching the project (its format version is left as read).
-Bytes ProjectRecords(const CProject& project);
+// The whole project file, always in the newest layout (format version 13); the project is left as
+// it is.
+Bytes WriteProject(const CProject& project);
 
 // Reads a project file's bytes into a fresh project; raises FormatError on bad input.
 std::unique_ptr<CProject> ReadProject(std::span<const std::uint8_t> data);
@@ -38,7 +36,8 @@ struct ProjectLoad {
 // Reads and parses a project file; the caller swaps it in only on success.
 ProjectLoad LoadProjectFile(const std::string& path);
 
-// Saves atomically; returns an empty string on success, otherwise the reason.
+// Saves atomically; returns an empty string on success, otherwise the reason. After a save the
+// project has the format version of its file; a failed save leaves it untouched.
 std::string SaveProjectFile(const std::string& path, CProject& project);
 
 }  // namespace kelvo

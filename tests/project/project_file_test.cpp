@@ -64,7 +64,7 @@ TEST(ProjectFileTest, OneScreenProjectBytes) {
     ASSERT_EQ(header.size(), 33u);
     const Bytes expected = Concat({header, Zeros(98), {0x01, 0x00}, kScreenClass, ScreenRecord(1), AlarmRecord(1)});
     EXPECT_EQ(WriteProject(p), expected);
-    EXPECT_EQ(p.formatVersion, 13);
+    EXPECT_EQ(p.formatVersion, 5);  // the writer changes nothing
 }
 
 TEST(ProjectFileTest, SecondScreenReusesTheClassTag) {
@@ -221,6 +221,19 @@ TEST(ProjectFileTest, FailedSaveReportsAndLeavesTheOldFile) {
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir / "")) ++entries;
     EXPECT_EQ(entries, 1);
+}
+
+// A project read from an older layout is written in the newest one: after a save it has its
+// file's version, after a failed save the one it was read with.
+TEST(ProjectFileTest, SaveGivesTheProjectItsFilesVersionOnlyOnSuccess) {
+    TempDir dir;
+    CProject p;
+    p.ResetForNewProject(3);
+    p.formatVersion = 10;
+    EXPECT_NE(SaveProjectFile(dir / "no-such-folder/x.wsw", p), "");
+    EXPECT_EQ(p.formatVersion, 10);
+    ASSERT_EQ(SaveProjectFile(dir / "x.wsw", p), "");
+    EXPECT_EQ(p.formatVersion, CProject::kFormatVersion);
 }
 
 TEST(ProjectFileTest, FailedLoadNamesTheFileAndWhatIsWrong) {

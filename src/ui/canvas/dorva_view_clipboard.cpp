@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "cli/project_json.h"
+#include "json/project_json.h"
 #include "project/element_clip.h"
 #include "project/project.h"
 #include "support/prompter.h"
@@ -32,8 +32,7 @@ bool CDorvaView::CopySelected() {
     auto* data = new QMimeData;
     data->setData(MimeType(),
                   QByteArray(reinterpret_cast<const char*>(clip.data()), static_cast<qsizetype>(clip.size())));
-    // The JSON form visits the fields through non-const access; a copy keeps the project untouched.
-    data->setText(QString::fromStdString(ElementToJson(*element.Clone()).dump(2)));
+    data->setText(QString::fromStdString(ElementToJson(element).dump(2)));
     QGuiApplication::clipboard()->setMimeData(data);
     return true;
 }

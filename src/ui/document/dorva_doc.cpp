@@ -33,11 +33,8 @@ bool CDorvaDoc::SaveAs() {
 }
 
 bool CDorvaDoc::SaveTo(const std::string& path) {
-    // Writing sets the format version; keep the one read so that a failed save changes nothing.
-    const std::uint8_t version = project_->formatVersion;
     const std::string error = SaveProjectFile(path, *project_);
     if (!error.empty()) {
-        project_->formatVersion = version;
         prompter_.Message(error, DocumentRules::kAppTitle, MessageIcon::Error);
         return false;
     }
