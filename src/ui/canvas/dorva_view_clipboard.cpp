@@ -13,8 +13,6 @@
 namespace kelvo::ui {
 namespace {
 
-constexpr std::string_view kPasteCaption = "粘贴";
-
 QString MimeType() { return QString::fromLatin1(element_clip::kMimeType.data(), element_clip::kMimeType.size()); }
 
 }  // namespace
@@ -49,7 +47,7 @@ bool CDorvaView::PasteElement() {
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
         project.protocol);
     if (!read.element) {
-        if (prompter_) prompter_->Message(read.error, kPasteCaption, MessageIcon::Warning);
+        if (prompter_) prompter_->Fail(read.failure, read.error);
         return false;
     }
     element_clip::PlaceForPaste(*read.element, *screen, project.Canvas());
