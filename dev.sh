@@ -2,6 +2,7 @@
 # Set-up, build and test of the Kelvo editor on Debian 12.
 #   ./dev.sh run    build and start the editor on the bundled example project
 #   ./dev.sh test   build and pass every test (sanitizer build and fuzz step included)
+#   ./dev.sh package  build the Debian package build/package/kelvo_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -13,7 +14,8 @@ export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
           unifont qt6-base-dev qt6-translations-l10n clang-format xvfb xauth xdotool
-          fonts-wqy-microhei libpng-dev)
+          fonts-wqy-microhei libpng-dev dpkg-dev lintian desktop-file-utils appstream shared-mime-info
+          xdg-utils libfile-mimeinfo-perl help2man librsvg2-bin)
 
 log() { printf '\n== %s\n' "$*"; }
 
@@ -102,6 +104,38 @@ fuzz() {
     done
 }
 
+# The Debian package, made from what build/ holds (no second build).
+package() {
+    log "Debian package"
+    rm -f build/package/kelvo_*.deb
+    (cd build && cpack --config CPackConfig.cmake > cpack.log 2>&1) || { cat build/cpack.log; return 1; }
+    ls build/package/kelvo_*_"$(dpkg --print-architecture)".deb
+}
+
+# The package as Debian checks it, and its programs run from the unpacked tree.
+check_package() {
+    log "package checks"
+    local deb scratch usr
+    deb=$(ls build/package/kelvo_*_"$(dpkg --print-architecture)".deb)
+    # Errors and warnings fail; each accepted one is overridden with its reason in packaging/lintian-overrides.
+    local report status=0
+    report=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
+    grep -v '^running with root' <<< "$report" || true
+    [ $status -eq 0 ] || { echo "lintian: errors or warnings"; return 1; }
+    scratch=$(mktemp -d /tmp/kelvo-deb-XXXXXX)
+    dpkg-deb -x "$deb" "$scratch/root"
+    desktop-file-validate "$scratch"/root/usr/share/applications/*.desktop
+    appstreamcli validate --no-net "$scratch"/root/usr/share/metainfo/*.metainfo.xml
+    usr="$scratch/root/usr"
+    "$usr/bin/kelvo-cli" --version
+    "$usr/bin/kelvo-cli" from-json examples/demo.json -o "$scratch/demo.wsw" > /dev/null
+    "$usr/bin/kelvo-cli" compile "$scratch/demo.wsw" -o "$scratch/demo.bin" > "$scratch/compile.txt"
+    head -n 1 "$scratch/compile.txt"
+    HOME="$scratch/home" QT_QPA_PLATFORM=offscreen "$usr/bin/kelvo" --screenshot "$scratch/editor.png" "$scratch/demo.wsw" \
+        2> /dev/null
+    rm -rf "$scratch"
+}
+
 # The editor on the example project; without a display, a picture of it and the command-line walk-through.
 run() {
     build_main
@@ -117,6 +151,8 @@ run() {
 
 case "${1:-}" in
     run) install_packages; run ;;
-    test) install_packages; check_format; build_main; test_main; test_sanitized; test_threads; fuzz; log "all tests passed" ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    test) install_packages; check_format; build_main; test_main; package; check_package; test_sanitized; test_threads; fuzz
+          log "all tests passed" ;;
+    package) install_packages; build_main; package ;;
+    *) echo "usage: $0 run|test|package" >&2; exit 2 ;;
 esac

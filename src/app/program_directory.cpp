@@ -33,10 +33,12 @@ std::filesystem::path UserDataDirectory(const EnvironmentLookup& environment) {
 
 std::filesystem::path WritableDirectory(const std::filesystem::path& programDirectory,
                                         const EnvironmentLookup& environment) {
-    if (!programDirectory.empty() && ::access(programDirectory.c_str(), W_OK | X_OK) == 0) return programDirectory;
+    std::error_code ec;
+    const bool installed = std::filesystem::exists(programDirectory / kInstalledMarkerName, ec);
+    if (!programDirectory.empty() && !installed && ::access(programDirectory.c_str(), W_OK | X_OK) == 0)
+        return programDirectory;
     const std::filesystem::path user = UserDataDirectory(environment);
     if (user.empty()) return programDirectory;
-    std::error_code ec;
     std::filesystem::create_directories(user, ec);
     if (ec) return programDirectory;
     return user;

@@ -19,9 +19,13 @@ std::optional<std::string> SystemEnvironment(std::string_view name);
 // $HOME/.local/share/kelvo. Empty when neither variable helps.
 std::filesystem::path UserDataDirectory(const EnvironmentLookup& environment);
 
-// Where the editor writes its files: the program directory when it is writable, otherwise the
-// per-user data folder, created when missing. Falls back to the program directory when the
-// per-user folder cannot be made either.
+// The file that `cmake --install` puts beside an installed program. Its presence means the program
+// directory belongs to the system: even root's files go to the per-user folders.
+inline constexpr std::string_view kInstalledMarkerName = "kelvo.installed";
+
+// Where the editor writes its files: the program directory when it is writable and not an
+// installed one, otherwise the per-user data folder, created when missing. Falls back to the
+// program directory when the per-user folder cannot be made either.
 std::filesystem::path WritableDirectory(const std::filesystem::path& programDirectory,
                                         const EnvironmentLookup& environment = SystemEnvironment);
 

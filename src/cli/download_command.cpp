@@ -7,15 +7,17 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <mutex>
+#include <sstream>
 #include <vector>
 
+#include "cli/download_progress.h"
 #include "serial/cancel_token.h"
-#include "serial/download_messages.h"
-#include "serial/download_worker.h"
 #include "serial/port_list.h"
+#include "support/terminal_text.h"
 
 namespace kelvo {
 namespace {
@@ -31,62 +33,61 @@ void OnInterrupt(int signal) {
     if (CancelToken* token = g_interruptToken.load()) token->Cancel();
 }
 
-// The failure line: the outcome's message first, details after it.
-std::string JoinFailure(const std::vector<std::string>& texts) {
-    std::string line;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i == 1) line += " (";
-        if (i > 1) line += "; ";
-        line += texts[i];
-    }
-    return texts.size() > 1 ? line + ")" : line;
-}
-
-bool IsTerminal(const std::ostream& stream) {
-    if (stream.rdbuf() == std::cout.rdbuf()) return ::isatty(STDOUT_FILENO) == 1;
-    if (stream.rdbuf() == std::cerr.rdbuf() || stream.rdbuf() == std::clog.rdbuf()) {
-        return ::isatty(STDERR_FILENO) == 1;
-    }
-    return false;
-}
-
-// Draws the download's progress: one redrawn bar on a terminal, a line per tenth elsewhere.
-class ProgressPrinter {
-public:
-    ProgressPrinter(std::ostream& out, bool terminal) : out_(out), terminal_(terminal) {}
-
-    void Update(std::uint32_t done, std::uint32_t total) {
-        if (total == 0 || done == 0) return;
-        const std::uint32_t percent = static_cast<std::uint32_t>(std::uint64_t{done} * 100 / total);
-        if (terminal_) {
-            if (done == lastDone_) return;
-            constexpr std::uint32_t kWidth = 30;
-            const std::uint32_t filled = percent * kWidth / 100;
-            out_ << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '-') << "] "
-                 << DownloadProgressText(done, total) << " " << percent << "%" << std::flush;
-            drawn_ = true;
-        } else if (percent / 10 != lastPercent_ / 10 || lastDone_ == 0) {
-            // Flushed, so a log or a pipe sees the download advance.
-            out_ << DownloadProgressText(done, total) << " " << percent << "%" << std::endl;
+// Starts every download, draws their progress until all have ended, and joins them.
+void RunSideBySide(std::vector<std::unique_ptr<PortDownload>>& downloads, ProgressPrinter& progress, std::mutex& mutex,
+                   std::condition_variable& finishedChanged) {
+    for (auto& d : downloads) d->Start();
+    const auto allFinished = [&] {
+        return std::all_of(downloads.begin(), downloads.end(), [](const auto& d) { return d->finished(); });
+    };
+    for (bool done = false; !done;) {
+        {
+            std::unique_lock lock(mutex);
+            done = finishedChanged.wait_for(lock, std::chrono::milliseconds(100), allFinished);
         }
-        lastDone_ = done;
-        lastPercent_ = percent;
+        std::vector<PortProgress> now;
+        for (const auto& d : downloads) now.push_back(d->progress());
+        progress.Update(now);
     }
+    for (auto& d : downloads) d->Join();
+    progress.Finish();
+}
 
-    // Ends the bar's line so that what follows starts on a fresh one.
-    void Finish() {
-        if (drawn_) out_ << "\n";
-        drawn_ = false;
-        out_.flush();
+// The closing table of several downloads: port, time and result, one line each. The result comes
+// last, so that its Chinese text does not upset the columns.
+void PrintSummary(std::ostream& out, const std::vector<PortDownloadResult>& results) {
+    std::size_t width = 4;
+    for (const auto& r : results) width = std::max(width, TerminalSafe(r.port).size());
+    const auto row = [&](const std::string& port, const std::string& time, const std::string& result) {
+        out << std::left << std::setw(static_cast<int>(width)) << port << "  " << std::right << std::setw(8) << time
+            << "  " << result << "\n";
+    };
+    row("port", "time", "result");
+    for (const auto& r : results) {
+        std::ostringstream took;
+        took << std::fixed << std::setprecision(1) << r.took.count() << " s";
+        row(TerminalSafe(r.port), took.str(), r.exitCode == 0 ? "ok " + r.report : "failed: " + r.failure);
     }
+    out.flush();
+}
 
-private:
-    std::ostream& out_;
-    bool terminal_;
-    bool drawn_ = false;
-    std::uint32_t lastDone_ = 0;
-    std::uint32_t lastPercent_ = 0;
-};
+// The command's result from every port's: the first failure's code, every failed port named.
+DownloadCommandResult Combine(std::vector<PortDownloadResult> results) {
+    DownloadCommandResult combined;
+    std::vector<std::string> failed;
+    for (const auto& r : results) {
+        if (r.exitCode == 0) continue;
+        if (combined.exitCode == 0) combined.exitCode = r.exitCode;
+        failed.push_back(TerminalSafe(r.port));
+    }
+    if (!failed.empty()) {
+        combined.failure =
+            "download failed on " + std::to_string(failed.size()) + " of " + std::to_string(results.size()) + " ports:";
+        for (const auto& port : failed) combined.failure += " " + port;
+    }
+    combined.ports = std::move(results);
+    return combined;
+}
 
 }  // namespace
 
@@ -121,64 +122,31 @@ int ScopedInterruptCancel::ReceivedSignal() noexcept { return g_receivedSignal.l
 
 DownloadCommandResult RunDownloadImage(const Bytes& image, const std::string& portPath, std::ostream& out,
                                        CancelToken& cancel) {
-    ScopedInterruptCancel interrupt(cancel);
+    DownloadCommandResult result = RunDownloadImage(image, std::vector<std::string>{portPath}, out, cancel);
+    result.failure = result.ports.front().failure;
+    return result;
+}
 
-    // The worker's reports, handed over to this thread, which alone writes to the streams.
+DownloadCommandResult RunDownloadImage(const Bytes& image, const std::vector<std::string>& portPaths, std::ostream& out,
+                                       CancelToken& cancel) {
+    ScopedInterruptCancel interrupt(cancel);
+    // The workers' reports are handed over to this thread, which alone writes to the streams.
     std::mutex mutex;
     std::condition_variable finishedChanged;
-    bool finished = false;
-    std::vector<std::string> report;    // texts for `out`
-    std::vector<std::string> problems;  // result messages of a failure
-    std::vector<std::string> details;   // system error texts behind them
-    DownloadNotifications notify;
-    notify.message = [&](const std::string& text, const std::string&) {
-        std::lock_guard lock(mutex);
-        report.push_back(text);
-    };
-    notify.result = [&](int code) {
-        std::lock_guard lock(mutex);
-        problems.push_back(ResultMessage(code));
-    };
-    notify.diagnostic = [&](const std::string& text) {
-        std::lock_guard lock(mutex);
-        details.push_back(text);
-    };
-    notify.finished = [&](int) {
-        std::lock_guard lock(mutex);
-        finished = true;
-        finishedChanged.notify_all();
-    };
+    std::vector<std::unique_ptr<PortDownload>> downloads;
+    for (const auto& port : portPaths)
+        downloads.push_back(std::make_unique<PortDownload>(image, port, cancel, mutex, finishedChanged));
+    ProgressPrinter progress(out, IsTerminal(out), portPaths);
+    RunSideBySide(downloads, progress, mutex, finishedChanged);
 
-    CDownloadWorker worker(image, portPath, notify, cancel);
-    ProgressPrinter progress(out, IsTerminal(out));
-    worker.Start();
-    for (bool done = false; !done;) {
-        {
-            std::unique_lock lock(mutex);
-            done = finishedChanged.wait_for(lock, std::chrono::milliseconds(100), [&] { return finished; });
-        }
-        progress.Update(worker.progress().done, worker.progress().total);
+    std::vector<PortDownloadResult> results;
+    for (const auto& d : downloads) results.push_back(d->Result(ScopedInterruptCancel::ReceivedSignal()));
+    if (results.size() > 1) {
+        PrintSummary(out, results);
+    } else if (results.size() == 1 && results.front().exitCode == 0) {
+        out << results.front().report << "\n";
     }
-    worker.Join();
-    progress.Finish();
-
-    const int outcome = worker.outcome();
-    if (outcome == kResultOk) {
-        for (const auto& text : report) out << text << "\n";
-        return {};
-    }
-    // A message other than the completion one (empty image, port not openable) is a failure.
-    std::vector<std::string> texts = report;
-    texts.insert(texts.end(), problems.begin(), problems.end());
-    texts.insert(texts.end(), details.begin(), details.end());
-    switch (outcome) {
-        case kResultCancelled: {
-            const int signal = ScopedInterruptCancel::ReceivedSignal();
-            return {128 + (signal != 0 ? signal : SIGINT), "下载已取消。"};
-        }
-        case kResultNoTransfer: return {1, JoinFailure(texts)};
-        default: return {outcome, JoinFailure(texts)};
-    }
+    return Combine(std::move(results));
 }
 
 int RunPorts(std::ostream& out) {

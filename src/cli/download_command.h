@@ -2,7 +2,9 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "cli/port_download.h"
 #include "support/bytes.h"
 
 namespace kelvo {
@@ -15,13 +17,21 @@ struct DownloadCommandResult {
     // transfer results; 1 when no transfer took place (empty image, port not openable); 128 plus
     // the signal's number when Ctrl-C, SIGTERM or SIGHUP cancelled it.
     int exitCode = 0;
-    std::string failure;  // one line saying why, when exitCode is not 0
+    std::string failure;                    // one line saying why, when exitCode is not 0
+    std::vector<PortDownloadResult> ports;  // one per port, in the order given
 };
 
 // Downloads a built image to the panel on `portPath`: a progress bar when `out` is a terminal,
 // a plain progress line per tenth otherwise, then the completion message on `out`. Ctrl-C,
 // SIGTERM and SIGHUP cancel: no further frame is sent and the port is released.
 DownloadCommandResult RunDownloadImage(const Bytes& image, const std::string& portPath, std::ostream& out,
+                                       CancelToken& cancel);
+
+// The same image to every port at once, each download on a thread of its own and with every rule
+// of a single one (exclusive open, closing frame, cancel). Several ports: a progress line per port,
+// then a table of port, time and result. The exit code is 0 when every port succeeded, otherwise
+// that of the first failed port in the order given; `failure` names every failed port.
+DownloadCommandResult RunDownloadImage(const Bytes& image, const std::vector<std::string>& portPaths, std::ostream& out,
                                        CancelToken& cancel);
 
 // Lists the serial ports a download can use, one "path<TAB>description" line each. Returns 0.

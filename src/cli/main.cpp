@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "app/program_version.h"
 #include "cli/cli_support.h"
 #include "cli/image_commands.h"
 #include "cli/import_command.h"
@@ -24,6 +25,7 @@ int Failed(const std::string& what, int code) {
 int main(int argc, char** argv) {
     kelvo::cli::GuardStandardStreams();
     CLI::App app{"Kelvo operator panel projects: create, inspect, convert, compile and download", "kelvo-cli"};
+    app.set_version_flag("--version", "kelvo-cli " + std::string(kelvo::ProgramVersion()));
     app.require_subcommand(1);
     kelvo::cli::AddProjectCommands(app);
     kelvo::cli::AddImageCommands(app);
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
     int code = 0;
     try {
         app.parse(argc, argv);
-    } catch (const CLI::Success& e) {  // --help
+    } catch (const CLI::Success& e) {  // --help, --version
         code = app.exit(e);
     } catch (const CLI::ParseError& e) {
         return Failed(std::string(e.what()) + " (see --help)", e.get_exit_code());

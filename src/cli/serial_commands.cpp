@@ -1,6 +1,9 @@
 #include "cli/serial_commands.h"
 
+#include <filesystem>
 #include <iostream>
+#include <set>
+#include <vector>
 
 #include "cli/cli_support.h"
 #include "cli/download_command.h"
@@ -16,7 +19,7 @@ namespace {
 
 struct Options {
     std::string input;
-    std::string port;
+    std::vector<std::string> ports;
     std::string dataDir;
     bool strict = false;
 };
@@ -45,10 +48,24 @@ Bytes ImageToSend(const Options& o) {
     return bytes;
 }
 
+// A port named twice would only fail its second download on the exclusive open.
+void RefuseRepeatedPorts(const std::vector<std::string>& ports) {
+    std::set<std::filesystem::path> seen;
+    for (const auto& port : ports) {
+        std::error_code ec;
+        const std::filesystem::path canonical = std::filesystem::weakly_canonical(port, ec);
+        if (!seen.insert(ec ? std::filesystem::path(port) : canonical).second)
+            throw CommandError("port \"" + ShownPath(port) + "\" is given more than once");
+    }
+}
+
 void RunDownload(const Options& o) {
+    RefuseRepeatedPorts(o.ports);
     const Bytes image = ImageToSend(o);
     CancelToken cancel;
-    const DownloadCommandResult result = RunDownloadImage(image, o.port, std::cout, cancel);
+    const DownloadCommandResult result = o.ports.size() == 1
+                                             ? RunDownloadImage(image, o.ports.front(), std::cout, cancel)
+                                             : RunDownloadImage(image, o.ports, std::cout, cancel);
     if (result.exitCode != 0) throw CommandError(result.failure, result.exitCode);
 }
 
@@ -59,7 +76,12 @@ void AddSerialCommands(CLI::App& app) {
 
     auto* download = app.add_subcommand("download", "Send a project (compiled first) or a download image to the panel");
     download->add_option("input", options->input, "Project file (.wsw) or image file")->required();
-    download->add_option("--port", options->port, "Serial device, e.g. /dev/ttyUSB0")->required();
+    download
+        ->add_option("--port", options->ports,
+                     "Serial device, e.g. /dev/ttyUSB0; repeat it to download to several panels at once")
+        ->required()
+        ->take_all()
+        ->allow_extra_args(false);
     download->add_option("--data-dir", options->dataDir,
                          "Folder of the fonts, model and driver files (default: the program's)");
     download->add_flag("--strict", options->strict,

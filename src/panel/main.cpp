@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/program_version.h"
 #include "image/received_image.h"
 #include "serial/cancel_token.h"
 #include "serial/panel_link.h"
@@ -38,6 +39,7 @@ void CatchStopSignals(kelvo::CancelToken& token) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Kelvo virtual panel: answers downloads on a pseudo-terminal"};
+    app.set_version_flag("--version", "kelvo-panel " + std::string(kelvo::ProgramVersion()));
     std::string outPath;
     bool once = false;
     kelvo::PanelOptions options;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "fixtures/temp_dir.h"
@@ -44,6 +45,10 @@ TEST(ProgramDirectory, WritesGoBesideTheProgramWhenPossibleElseToTheUserFolder) 
     // A program folder that cannot be written (here: one that is not there).
     EXPECT_EQ(WritableDirectory(dir / "gone", env), dir / "xdg" / "kelvo");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "xdg" / "kelvo"));
+    // An installed program directory is the system's, even when this user (root) may write it.
+    std::ofstream(program / std::string(kInstalledMarkerName)) << "";
+    EXPECT_EQ(WritableDirectory(program, env), dir / "xdg" / "kelvo");
+
     // Nowhere to go: the program folder stays the answer.
     EXPECT_EQ(WritableDirectory(dir / "gone", Env({})), dir / "gone");
 }

@@ -80,6 +80,36 @@ TEST(DownloadCommandTest, StopSignalsCancelAndReleaseThePort) {
     }
 }
 
+// Several ports at once: one signal cancels every download, and each port is released as a single
+// download's is, without its closing frame.
+TEST(DownloadCommandTest, ASignalCancelsEveryPortOfADownloadToSeveral) {
+    PanelHarness first(PanelOptions{.pace = true});
+    PanelHarness second(PanelOptions{.pace = true});
+    CancelToken cancel;
+    std::ostringstream out;
+    auto run = std::async(std::launch::async, [&] {
+        return RunDownloadImage(Bytes(4096, 0x33), std::vector<std::string>{first.path(), second.path()}, out, cancel);
+    });
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while ((first.Frames().size() < 2 || second.Frames().size() < 2) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
+    ::kill(::getpid(), SIGTERM);
+    ASSERT_EQ(run.wait_for(2s), std::future_status::ready);
+    const auto result = run.get();
+    EXPECT_EQ(result.exitCode, 128 + SIGTERM);
+    ASSERT_EQ(result.ports.size(), 2u);
+    for (const auto& port : result.ports) EXPECT_EQ(port.failure, "下载已取消。");
+    EXPECT_NE(result.failure.find("2 of 2 ports"), std::string::npos) << result.failure;
+    for (PanelHarness* panel : {&first, &second}) {
+        int exclusive = -1;
+        ASSERT_EQ(::ioctl(panel->slaveFd(), TIOCGEXCL, &exclusive), 0);
+        EXPECT_EQ(exclusive, 0);
+        panel->Stop();
+        for (const auto& f : panel->Frames()) EXPECT_NE(f, BuildClosingFrame());
+    }
+}
+
 TEST(DownloadCommandTest, PortsAreListedOnePerLine) {
     std::ostringstream out;
     EXPECT_EQ(RunPorts(out), 0);

@@ -9,6 +9,7 @@
 
 #include "fixtures/program_run.h"
 #include "fixtures/temp_dir.h"
+#include "support/file_io.h"
 
 namespace kelvo {
 namespace {
@@ -76,6 +77,49 @@ TEST_F(DownloadProgram, SuccessOnlyWhenThePanelConfirmsTheEnd) {
             EXPECT_NE(r.err.find("数据已发送，但面板未确认下载结束！"), std::string::npos) << r.err;
         }
     }
+}
+
+// One project to several panels at once: each port is its own download, a failed one does not
+// spoil the others, and the command fails naming the port that did.
+TEST_F(DownloadProgram, SeveralPortsAtOnceReportEachAndFailWhenOneFails) {
+    RunningProgram good1({kPanel, "--once", "--out", Path("one.bin")});
+    RunningProgram good2({kPanel, "--once", "--out", Path("two.bin")});
+    RunningProgram refusing({kPanel, "--nak", "1000"});
+    const auto port1 = good1.ReadLine();
+    const auto port2 = good2.ReadLine();
+    const auto portBad = refusing.ReadLine();
+    ASSERT_TRUE(port1 && port2 && portBad);
+
+    const ProgramResult r =
+        RunProgram({kCli, "download", Path("p.wsw"), "--port", *port1, "--port", *portBad, "--port", *port2});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.err, "kelvo-cli: download failed on 1 of 3 ports: " + *portBad + "\n");
+    // The table: a heading, then one line per port in the order given.
+    const auto table = r.out.find("port ");
+    ASSERT_NE(table, std::string::npos) << r.out;
+    std::vector<std::string> rows;
+    for (std::size_t at = r.out.find('\n', table) + 1; at < r.out.size(); at = r.out.find('\n', at) + 1)
+        rows.push_back(r.out.substr(at, r.out.find('\n', at) - at));
+    ASSERT_EQ(rows.size(), 3u) << r.out;
+    const std::string ports[] = {*port1, *portBad, *port2};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].rfind(ports[i], 0), 0u) << rows[i];
+        EXPECT_NE(rows[i].find(i == 1 ? "failed: " : "ok 下载完成"), std::string::npos) << rows[i];
+    }
+
+    EXPECT_EQ(good1.Wait().exitCode, 0);
+    EXPECT_EQ(good2.Wait().exitCode, 0);
+    Bytes sent = ReadFileBytes(Path("p.bin"));
+    sent.resize((sent.size() + 3) / 4 * 4, 0xFF);
+    EXPECT_EQ(ReadFileBytes(Path("one.bin")), sent);
+    EXPECT_EQ(ReadFileBytes(Path("two.bin")), sent);
+}
+
+// A port named twice is refused before anything is sent.
+TEST_F(DownloadProgram, APortGivenTwiceIsRefused) {
+    const ProgramResult r = RunProgram({kCli, "download", Path("p.bin"), "--port", "/dev/null", "--port", "/dev/null"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "kelvo-cli: port \"/dev/null\" is given more than once\n");
 }
 
 // SIGTERM ends a download as Ctrl-C does, and a killed client is noticed by the panel: either way

@@ -13,6 +13,7 @@
 #include "app/about_version.h"
 #include "app/crash_report.h"
 #include "app/program_directory.h"
+#include "app/program_version.h"
 #include "app/recovery_file.h"
 #include "image/data_files.h"
 #include "image/driver_selection.h"
@@ -46,6 +47,7 @@ Options ParseOptions(const QApplication& app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Kelvo画面设置工具"));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Save a picture of the window to <png> and quit."),
                                         QStringLiteral("png"));
@@ -94,6 +96,7 @@ int RunEditor(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Sornet"));
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
+    QApplication::setApplicationVersion(QString::fromUtf8(ProgramVersion().data(), ProgramVersion().size()));
     LoadChineseTranslations(app);
     const Options options = ParseOptions(app);
 
