@@ -12,8 +12,7 @@
 #include "fixtures/sample_project.h"
 #include "project/screen_commands.h"
 #include "ui/canvas/dorva_view.h"
-#include "ui/commands/record_scope.h"
-#include "ui/commands/snapshot_command.h"
+#include "ui/commands/screen_list_commands.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/document/file_chooser.h"
 #include "ui/pages/element_page.h"
@@ -115,17 +114,18 @@ void BM_PageFieldEdit(benchmark::State& state) {
     });
 }
 
-void PushProjectStep(Editor& e, const std::function<void(CProject&)>& change) {
-    if (auto command = ui::CSnapshotCommand::Record(e.doc, ui::WholeProjectScope(), QStringLiteral("s"), change)) {
-        e.doc.Push(command.release());
-    }
+// What the screen commands push: one step holding the screen it adds.
+void PushNewScreen(Editor& e, std::unique_ptr<CMainView> screen) {
+    auto* step = new QUndoCommand(QStringLiteral("s"));
+    ui::CScreenPresenceCommand::Add(e.doc, std::move(screen), step);
+    e.doc.Push(step);
 }
 
 void BM_NewScreen(benchmark::State& state) {
     Editor& e = TheEditor();
     Measure(state, [&](int i) {
         const auto number = static_cast<std::uint16_t>(1000 + i);
-        PushProjectStep(e, [number](CProject& p) { p.AddScreen(number, ""); });
+        PushNewScreen(e, std::make_unique<CMainView>(number, ""));
     });
 }
 
@@ -134,7 +134,7 @@ void BM_CopyScreen(benchmark::State& state) {
     Measure(state, [&](int i) {
         e.view.ShowScreen(0);
         const auto number = static_cast<std::uint16_t>(3000 + i);
-        PushProjectStep(e, [number](CProject& p) { screen_commands::CopyCurrentScreenTo(p, number); });
+        PushNewScreen(e, screen_commands::CopyOfScreen(*e.doc.session().Screen(), number));
     });
 }
 

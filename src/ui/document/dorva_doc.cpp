@@ -8,7 +8,9 @@
 namespace kelvo::ui {
 
 CDorvaDoc::CDorvaDoc(Prompter& prompter, FileChooser& files, QObject* parent)
-    : QObject(parent), prompter_(prompter), files_(files), project_(std::make_unique<CProject>()) {}
+    : QObject(parent), prompter_(prompter), files_(files), project_(std::make_unique<CProject>()) {
+    undoStack_.setUndoLimit(kUndoLimit);
+}
 
 std::string CDorvaDoc::Title() const { return DocumentRules::DocumentTitle(path_); }
 
@@ -62,6 +64,7 @@ void CDorvaDoc::Replace(std::unique_ptr<CProject> project, const std::string& pa
     project_ = std::move(project);
     path_ = path;
     undoStack_.setClean();
+    session_.Reset();
     emit changed({DocumentChange::Kind::Project});
     if (!path.empty()) emit fileUsed(QString::fromStdString(path));
     emit changed({DocumentChange::Kind::Path});

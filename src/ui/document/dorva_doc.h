@@ -6,6 +6,7 @@
 
 #include "project/project.h"
 #include "ui/document/document_change.h"
+#include "ui/document/edit_session.h"
 
 namespace kelvo {
 class Prompter;
@@ -15,17 +16,23 @@ namespace kelvo::ui {
 
 class FileChooser;
 
-// The open project, its path and its undo stack. The stack's clean state is the modified flag;
-// every change of the project goes through the stack and is announced as a DocumentChange.
+// The open project, its path, its undo stack and the edit session over it. The stack's clean state is the modified
+// flag; every change of the project goes through the stack and is announced as a DocumentChange.
 class CDorvaDoc : public QObject {
     Q_OBJECT
 public:
+    // Steps kept for undo; the oldest go first, so memory stays bounded in a long session.
+    static constexpr int kUndoLimit = 1000;
+
     CDorvaDoc(Prompter& prompter, FileChooser& files, QObject* parent = nullptr);
 
     CProject& project() { return *project_; }
     const CProject& project() const { return *project_; }
     const std::string& path() const { return path_; }
     QUndoStack& undoStack() { return undoStack_; }
+    // The screen shown, the selection and insert mode: what the canvas, pages and commands edit.
+    CEditSession& session() { return session_; }
+    const CEditSession& session() const { return session_; }
     bool IsModified() const { return !undoStack_.isClean(); }
     std::string Title() const;
 
@@ -60,6 +67,7 @@ private:
     std::unique_ptr<CProject> project_;
     std::string path_;
     QUndoStack undoStack_;
+    CEditSession session_{project_};
 };
 
 }  // namespace kelvo::ui

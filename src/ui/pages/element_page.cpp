@@ -84,24 +84,20 @@ ProtocolContext CElementPage::Context() const { return doc_.project().Context();
 
 void CElementPage::Edited(const QObject* control) {
     if (filling_ || !element_ || !before_) return;
-    const std::optional<ElementLocation> at = locate_();
-    if (!at) return;
+    CBase* live = locate_();
+    if (!live) return;
     const ProtocolContext ctx = Context();
     ApplyPositionChange(*element_, *before_);
     const PageUpdate update = ApplyRules(*element_, *before_, ctx);
     if (update.reposition) element_->Reposition(CanvasSize::ForProtocol(ctx.protocol));
-    Commit(*at, control);
+    Commit(*live, control);
 }
 
-void CElementPage::Commit(const ElementLocation& at, const QObject* control) {
-    std::unique_ptr<CBase> replacement = element_->Clone();
+void CElementPage::Commit(CBase& live, const QObject* control) {
+    const int protocol = doc_.project().protocol;
+    // The edited copy's record read into the live element: it stays the same object.
     auto command = CSnapshotCommand::Record(
-        doc_, ElementScope(at.screenNumber, at.index), title_,
-        [&](CProject& p) {
-            CMainView* screen = p.ScreenAt(static_cast<std::size_t>(p.FindScreenPosition(at.screenNumber)));
-            if (!screen || at.index < 0 || static_cast<std::size_t>(at.index) >= screen->elements.size()) return;
-            screen->elements[static_cast<std::size_t>(at.index)] = std::move(replacement);
-        },
+        doc_, ElementScope(live), title_, [&](CProject&) { LoadRecord(live, RecordOf(*element_), protocol); },
         MergeId::ElementField);
     if (!command) {
         // Nothing the file keeps changed; the page still shows what the rules made of the edit.

@@ -34,13 +34,8 @@ namespace kelvo::ui {
 
 class CDorvaDoc;
 
-// Where the element a page edits sits in the project.
-struct ElementLocation {
-    std::uint16_t screenNumber = 0;
-    int index = -1;
-};
-// The element the page edits now; nullopt when none.
-using ElementLocator = std::function<std::optional<ElementLocation>()>;
+// The element the page edits now (the live object in the project); null when none.
+using ElementLocator = std::function<CBase*()>;
 
 class CElementPage : public QWidget {
     Q_OBJECT
@@ -96,7 +91,7 @@ protected:
 
 private:
     void Refill(const CBase& element);
-    void Commit(const ElementLocation& at, const QObject* control);
+    void Commit(CBase& live, const QObject* control);
 
     CDorvaDoc& doc_;
     ElementLocator locate_;

@@ -165,12 +165,13 @@ private slots:
             Qt::KeyboardModifiers modifiers;
             int x, y, steps;
         } presses[] = {
+            // Moves of one element in a row are one step.
             {Qt::Key_Right, {}, 6, 8, 1},
-            {Qt::Key_Down, {}, 6, 12, 2},
-            {Qt::Key_Up, Qt::ShiftModifier, 6, 11, 3},
-            {Qt::Key_Left, {}, 2, 11, 4},
-            {Qt::Key_Left, {}, 0, 11, 5},
-            {Qt::Key_Left, {}, 0, 11, 5},  // at the edge: no step
+            {Qt::Key_Down, {}, 6, 12, 1},
+            {Qt::Key_Up, Qt::ShiftModifier, 6, 11, 1},
+            {Qt::Key_Left, {}, 2, 11, 1},
+            {Qt::Key_Left, {}, 0, 11, 1},
+            {Qt::Key_Left, {}, 0, 11, 1},  // at the edge: no step
         };
         for (const auto& p : presses) {
             QTest::keyClick(&keys, p.key, p.modifiers);
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(h.frame->view().selectedElement(), 0);
         QTest::keyClick(&keys, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(list().front()->x, 0);
-        QCOMPARE(h.doc().undoStack().count(), 7);
+        QCOMPARE(h.doc().undoStack().count(), 1);  // selecting is not an edit
         while (h.doc().undoStack().canUndo()) h.frame->action(CommandId::Undo)->trigger();
         QCOMPARE(h.ProjectBytes(), start);
     }
