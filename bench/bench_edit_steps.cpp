@@ -93,7 +93,9 @@ void BM_ArrowNudge(benchmark::State& state) {
     Editor& e = TheEditor();
     SelectHead(e);
     Measure(state, [&](int i) {
-        QKeyEvent key(QEvent::KeyPress, i % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+        // Two elements in turn, so that no two presses fold into one step.
+        e.view.SetSelectedElement(1);
+        QKeyEvent key(QEvent::KeyPress, (i / 2) % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
         QApplication::sendEvent(&e.view.screenList(), &key);
     });
 }
