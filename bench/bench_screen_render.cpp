@@ -1,4 +1,5 @@
-// The virtual panel's work after a download: checking the received image and drawing its screens.
+// The virtual panel's work after a download: checking the received image, drawing its screens and
+// running it on the simulated panel.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "image/image_builder.h"
 #include "image/screen_render.h"
 #include "project/project.h"
+#include "sim/panel_simulation.h"
 #include "support/file_io.h"
 #include "support/prompter.h"
 
@@ -109,6 +111,33 @@ void BM_RenderScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderScreen)->Unit(benchmark::kMicrosecond);
+
+// One step of the simulated panel over the 40-screen image: the PLC changes a register, a key
+// goes to the next screen, time moves on by 100 ms (what the window does per tick).
+void BM_SimulationStep(benchmark::State& state) {
+    CPanelSimulation sim(Shared().image, {});
+    const PlcKey reg = sim.records().screens.at(0).registers.at(0).at.key;
+    std::uint32_t value = 0;
+    for (auto _ : state) {
+        sim.Write(reg, ++value);
+        sim.Tap(PanelKey::Down);
+        sim.Advance(100);
+        benchmark::DoNotOptimize(sim.screenNumber());
+    }
+}
+BENCHMARK(BM_SimulationStep)->Unit(benchmark::kMicrosecond);
+
+// The same step with the display drawn afterwards, as the window shows it.
+void BM_SimulationStepAndDisplay(benchmark::State& state) {
+    CPanelSimulation sim(Shared().image, {});
+    const DrawContext fonts = Shared().Fonts();
+    for (auto _ : state) {
+        sim.Tap(PanelKey::Down);
+        sim.Advance(100);
+        benchmark::DoNotOptimize(sim.Render(fonts));
+    }
+}
+BENCHMARK(BM_SimulationStepAndDisplay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "cli/import_command.h"
 #include "cli/project_commands.h"
 #include "cli/serial_commands.h"
+#include "cli/sim_commands.h"
 #include "support/terminal_text.h"
 
 namespace {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     kelvo::cli::AddImageCommands(app);
     kelvo::cli::AddImportCommand(app);
     kelvo::cli::AddSerialCommands(app);
+    kelvo::cli::AddSimCommands(app);
     int code = 0;
     try {
         app.parse(argc, argv);

@@ -45,6 +45,16 @@ struct TestInputs {
     }
 };
 
+// Fonts whose glyphs differ from each other, so that a wrong glyph shows.
+inline TestInputs PatternFonts() {
+    TestInputs in;
+    for (std::size_t i = 0; i < in.doubleByteFont.size(); ++i)
+        in.doubleByteFont[i] = static_cast<std::uint8_t>(i * 37 + i / 32);
+    for (std::size_t i = 0; i < in.singleByteFont.size(); ++i)
+        in.singleByteFont[i] = static_cast<std::uint8_t>(i * 91 + 5);
+    return in;
+}
+
 inline ImageBuildResult Build(CProject& project, Prompter& prompter) {
     TestInputs in;
     return BuildDownloadImage(project, in.Inputs(), prompter);

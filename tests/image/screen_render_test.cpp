@@ -12,15 +12,7 @@ namespace {
 
 using image_test::Add;
 
-// Fonts whose glyphs differ from each other, so that a wrong glyph shows.
-image_test::TestInputs PatternFonts() {
-    image_test::TestInputs in;
-    for (std::size_t i = 0; i < in.doubleByteFont.size(); ++i)
-        in.doubleByteFont[i] = static_cast<std::uint8_t>(i * 37 + i / 32);
-    for (std::size_t i = 0; i < in.singleByteFont.size(); ++i)
-        in.singleByteFont[i] = static_cast<std::uint8_t>(i * 91 + 5);
-    return in;
-}
+using image_test::PatternFonts;
 
 template <class T>
 T& Placed(CMainView& screen, std::unique_ptr<T> e, int x, int y) {

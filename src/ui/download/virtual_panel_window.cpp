@@ -2,18 +2,29 @@
 
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "elements/geometry.h"
 #include "image/received_image.h"
 #include "image/screen_render.h"
+#include "sim/memory_names.h"
+#include "sim/panel_simulation.h"
 #include "ui/canvas/qt_dot_painter.h"
+#include "ui/download/panel_keypad.h"
+#include "ui/download/panel_memory_table.h"
 
 namespace kelvo::ui {
 namespace {
+
+// The simulated panel's clock: time moves on by this much per tick.
+constexpr int kTickMs = 100;
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -26,6 +37,17 @@ std::optional<std::span<const std::uint8_t>> SpanOf(const Bytes& font) {
     return std::span<const std::uint8_t>(font);
 }
 
+QString ShowsText(const CPanelSimulation& sim) {
+    switch (sim.shows()) {
+        case PanelShows::Screen: return QStringLiteral("画面 %1").arg(sim.screenNumber());
+        case PanelShows::AlarmList: return QStringLiteral("报警列表");
+        case PanelShows::Clock: return QStringLiteral("时间/日期");
+        case PanelShows::Password: return QStringLiteral("输入密码");
+        case PanelShows::Off: return QStringLiteral("屏幕保护");
+    }
+    return {};
+}
+
 }  // namespace
 
 CVirtualPanelWindow::CVirtualPanelWindow(const Bytes& received, const DrawContext& fonts, QWidget* parent)
@@ -34,69 +56,162 @@ CVirtualPanelWindow::CVirtualPanelWindow(const Bytes& received, const DrawContex
       singleByteFont_(CopyOf(fonts.singleByteFont)),
       fonts_{SpanOf(doubleByteFont_), SpanOf(singleByteFont_)},
       screens_(new QListWidget(this)),
-      panel_(new QLabel(this)),
+      display_(new QLabel(this)),
       check_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("虚拟面板"));
     setObjectName("virtualPanelWindow");
     screens_->setObjectName("screenList");
     check_->setObjectName("checkText");
+    display_->setObjectName("panelDisplay");
     check_->setWordWrap(true);
-    panel_->setAlignment(Qt::AlignCenter);
-    panel_->setFrameShape(QFrame::Box);
-    panel_->setLineWidth(6);  // the panel's bezel
+    display_->setAlignment(Qt::AlignCenter);
+    display_->setFrameShape(QFrame::Box);
+    display_->setLineWidth(6);  // the panel's bezel
+    display_->setFocusPolicy(Qt::StrongFocus);
+    display_->setToolTip(CPanelKeypad::KeyboardHelp());
     screens_->setMaximumWidth(120);
-    auto* row = new QHBoxLayout;
-    row->addWidget(screens_);
-    row->addWidget(panel_, 1);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(row, 1);
-    top->addWidget(check_);
+    screens_->setFocusPolicy(Qt::NoFocus);
 
     const auto image = WithoutTransferPadding(received);
     try {
         render_ = std::make_unique<CScreenRender>(image);
+        sim_ = std::make_unique<CPanelSimulation>(image);
+        names_ = std::make_unique<CMemoryNames>(sim_->protocol());
         check_->setText(QStringLiteral("检查通过：%1字节，%2个画面").arg(image.size()).arg(render_->ScreenCount()));
     } catch (const std::exception& e) {
+        render_.reset();
+        sim_.reset();
         check_->setText(QStringLiteral("检查失败：") + Utf8(e.what()));
     }
+    auto* row = new QHBoxLayout;
+    row->addWidget(screens_);
+    row->addWidget(MakePanel(), 1);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(row, 1);
+    top->addWidget(check_);
     if (render_) {
         for (const DecodedScreen& s : render_->decoded().screens) {
             screens_->addItem(QStringLiteral("画面 %1").arg(s.number));
         }
+        const int frame = 2 * display_->frameWidth();
+        display_->setFixedSize(DotsToPixels(render_->WidthDots()) + frame, DotsToPixels(render_->HeightDots()) + frame);
     }
     connect(screens_, &QListWidget::currentRowChanged, this, &CVirtualPanelWindow::ShowScreen);
-    if (screens_->count() > 0) screens_->setCurrentRow(0);
-    if (render_) {
-        const int frame = 2 * panel_->frameWidth();
-        panel_->setFixedSize(DotsToPixels(render_->WidthDots()) + frame, DotsToPixels(render_->HeightDots()) + frame);
-    }
+    Refresh();
+    display_->setFocus();
 }
 
 CVirtualPanelWindow::~CVirtualPanelWindow() = default;
 
-QImage CVirtualPanelWindow::ScreenPicture(int index) const {
-    if (!render_ || index < 0 || static_cast<std::size_t>(index) >= render_->ScreenCount()) return {};
-    const int width = DotsToPixels(render_->WidthDots());
-    const int height = DotsToPixels(render_->HeightDots());
-    QImage picture(width, height, QImage::Format_RGB32);
+// The display with its state line and "复位" over the keypad, the memory table beside them.
+QWidget* CVirtualPanelWindow::MakePanel() {
+    auto* panel = new QWidget(this);
+    auto* columns = new QHBoxLayout(panel);
+    auto* left = new QVBoxLayout;
+    left->addWidget(display_, 0, Qt::AlignHCenter);
+    columns->addLayout(left, 1);
+    if (!sim_) return panel;
+
+    auto* line = new QHBoxLayout;
+    state_ = new QLabel(this);
+    state_->setObjectName("panelState");
+    auto* reset = new QPushButton(QStringLiteral("复位"), this);
+    reset->setObjectName("resetButton");
+    reset->setFocusPolicy(Qt::NoFocus);
+    line->addWidget(state_, 1);
+    line->addWidget(reset);
+    left->addLayout(line);
+    keypad_ = new CPanelKeypad(this);
+    left->addWidget(keypad_);
+    left->addStretch(1);
+    memory_ = new CPanelMemoryTable(*sim_, *names_, this);
+    memory_->setMinimumWidth(200);
+    columns->addWidget(memory_);
+
+    connect(keypad_, &CPanelKeypad::keyPressed, this, [this](PanelKey k) {
+        sim_->Press(k);
+        Refresh();
+    });
+    connect(keypad_, &CPanelKeypad::keyReleased, this, [this](PanelKey k) {
+        sim_->Release(k);
+        Refresh();
+    });
+    connect(memory_, &CPanelMemoryTable::memoryChanged, this, &CVirtualPanelWindow::Refresh);
+    connect(reset, &QPushButton::clicked, this, [this] {
+        sim_->Reset();
+        Refresh();
+    });
+    clock_ = new QTimer(this);
+    connect(clock_, &QTimer::timeout, this, &CVirtualPanelWindow::Tick);
+    clock_->start(kTickMs);
+    return panel;
+}
+
+// The one place where the panel's dots become pixels, so the palette changes in one place.
+QImage CVirtualPanelWindow::Picture(const std::function<void(Painter&)>& draw) const {
+    if (!render_) return {};
+    QImage picture(DotsToPixels(render_->WidthDots()), DotsToPixels(render_->HeightDots()), QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter p(&picture);
     QtDotPainter dots(p);
     try {
-        render_->Draw(static_cast<std::size_t>(index), dots, fonts_);
+        draw(dots);
     } catch (const std::exception&) {
         return {};
     }
     return picture;
 }
 
+QImage CVirtualPanelWindow::ScreenPicture(int index) const {
+    if (!render_ || index < 0 || static_cast<std::size_t>(index) >= render_->ScreenCount()) return {};
+    return Picture([&](Painter& dots) { render_->Draw(static_cast<std::size_t>(index), dots, fonts_); });
+}
+
+QImage CVirtualPanelWindow::DisplayPicture() const {
+    if (!sim_) return {};
+    return Picture([&](Painter& dots) { sim_->Draw(dots, fonts_); });
+}
+
 void CVirtualPanelWindow::ShowScreen(int index) {
-    const QImage picture = ScreenPicture(index);
+    if (!sim_ || index < 0) return;
+    sim_->ShowScreenAt(static_cast<std::size_t>(index));
+    Refresh();
+}
+
+void CVirtualPanelWindow::Refresh() {
+    const QImage picture = DisplayPicture();
     if (picture.isNull()) {
-        panel_->setText(QStringLiteral("此画面无法显示"));
+        display_->setText(QStringLiteral("此画面无法显示"));
         return;
     }
-    panel_->setPixmap(QPixmap::fromImage(picture));
+    display_->setPixmap(QPixmap::fromImage(picture));
+    if (state_ != nullptr) state_->setText(ShowsText(*sim_));
+    const QSignalBlocker quiet(screens_);  // following the panel is not choosing a screen
+    screens_->setCurrentRow(static_cast<int>(sim_->screenIndex()));
+    if (memory_ != nullptr) memory_->Refresh();
+}
+
+void CVirtualPanelWindow::Tick() {
+    sim_->Advance(kTickMs);
+    Refresh();
+}
+
+// A computer key that stands for a panel key goes to the panel (held keys repeat nothing).
+bool CVirtualPanelWindow::PassKey(const QKeyEvent& event, bool pressed) {
+    const auto key = CPanelKeypad::KeyOf(event);
+    if (!sim_ || !key) return false;
+    if (event.isAutoRepeat()) return true;
+    pressed ? sim_->Press(*key) : sim_->Release(*key);
+    Refresh();
+    return true;
+}
+
+void CVirtualPanelWindow::keyPressEvent(QKeyEvent* event) {
+    if (!PassKey(*event, true)) QWidget::keyPressEvent(event);
+}
+
+void CVirtualPanelWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!PassKey(*event, false)) QWidget::keyReleaseEvent(event);
 }
 
 CVirtualPanelWindow* ShowVirtualPanelWindow(QWidget* owner, const Bytes& received, const DrawContext& fonts) {

@@ -1,45 +1,78 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "elements/draw_context.h"
+#include "elements/painter.h"
 #include "support/bytes.h"
 
 class QLabel;
 class QListWidget;
+class QPushButton;
+class QTimer;
 
 namespace kelvo {
 class CScreenRender;
-}
+class CPanelSimulation;
+class CMemoryNames;
+}  // namespace kelvo
 
 namespace kelvo::ui {
 
-// The window "虚拟面板": what the built-in virtual panel received, screen by screen, drawn from
-// the image's bytes alone with the canvas's dot look, and whether the image holds together.
+class CPanelKeypad;
+class CPanelMemoryTable;
+
+// The window "虚拟面板": what the built-in virtual panel received, run as an operable panel on
+// the simulation: the display drawn with the canvas's dot look, the panel's keys as buttons and
+// on the computer's keys, the simulated PLC's memory to read and change, "复位" to start over,
+// the screen list to look at any screen. When the image does not hold together it says why.
 class CVirtualPanelWindow : public QWidget {
     Q_OBJECT
 public:
     // `received` as the panel stored it (transfer padding included); the fonts give the
-    // registers' sample digits. Keeps copies of all three.
+    // registers' digits. Keeps copies of all three.
     CVirtualPanelWindow(const Bytes& received, const DrawContext& fonts, QWidget* parent = nullptr);
     ~CVirtualPanelWindow() override;
 
     QListWidget& screenList() { return *screens_; }
     QLabel& checkText() { return *check_; }
-    // Screen `index` at the canvas's 2.25 pixels per dot; a null image when it cannot be drawn.
+    // Null when the image could not be read.
+    CPanelKeypad* keypad() { return keypad_; }
+    CPanelMemoryTable* memoryTable() { return memory_; }
+    CPanelSimulation* simulation() { return sim_.get(); }
+    // Screen `index` as the canvas shows it, at 2.25 pixels per dot; a null image when it
+    // cannot be drawn.
     QImage ScreenPicture(int index) const;
+    // What the simulated panel shows now; a null image without a simulation.
+    QImage DisplayPicture() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    QWidget* MakePanel();
     void ShowScreen(int index);
+    void Refresh();
+    void Tick();
+    bool PassKey(const QKeyEvent& event, bool pressed);
+    QImage Picture(const std::function<void(Painter&)>& draw) const;
 
     Bytes doubleByteFont_;
     Bytes singleByteFont_;
     DrawContext fonts_;
     std::unique_ptr<CScreenRender> render_;
+    std::unique_ptr<CPanelSimulation> sim_;
+    std::unique_ptr<CMemoryNames> names_;
     QListWidget* screens_;
-    QLabel* panel_;
+    QLabel* display_;
     QLabel* check_;
+    QLabel* state_ = nullptr;
+    CPanelKeypad* keypad_ = nullptr;
+    CPanelMemoryTable* memory_ = nullptr;
+    QTimer* clock_ = nullptr;
 };
 
 // Opens the window for a completed download over `owner`, closing the one of an earlier

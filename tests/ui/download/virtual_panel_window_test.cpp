@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
@@ -16,7 +18,10 @@
 #include "image/image_test_support.h"
 #include "image/screen_render.h"
 #include "serial/download_worker.h"
+#include "sim/panel_simulation.h"
 #include "ui/dialogs/com_port_dialog.h"
+#include "ui/download/panel_keypad.h"
+#include "ui/download/panel_memory_table.h"
 
 namespace kelvo::ui_test {
 
@@ -83,6 +88,54 @@ private slots:
         QTest::qWait(0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(h.frame->findChildren<ui::CVirtualPanelWindow*>().size(), qsizetype{1});
+    }
+
+    // Clicking a key button and typing into the memory table change the display at once.
+    void keysAndMemoryDriveTheDisplay() {
+        auto project = image_test::NewProject(3);
+        project->AddScreen(2, "");
+        image_test::AddText(*project->screens[1], "B");
+        auto& jump = image_test::AddKey(*project->screens[0], 0);  // ESC
+        jump.action = 1;
+        jump.jumpScreen = 2;
+        jump.x = 0;
+        jump.y = 48;
+        image_test::AddLight(*project->screens[0], 40, 0).address = 1;
+        image_test::AddRegister(*project->screens[0], 0, 32).address = 100;
+        Bytes digits(image_test::kSingleByteFontSize);  // glyphs that differ, for the register's digits
+        for (std::size_t i = 0; i < digits.size(); ++i) digits[i] = static_cast<std::uint8_t>(i * 91 + 5);
+        ui::CVirtualPanelWindow window(image_test::Build(*project).image.bytes,
+                                       {std::nullopt, std::span<const std::uint8_t>(digits)});
+        window.show();
+        QVERIFY(window.keypad() && window.memoryTable() && window.simulation());
+        QCOMPARE(window.memoryTable()->rowCount(), 2);
+
+        const QImage start = window.DisplayPicture();
+        const int lamp = window.memoryTable()->RowOf(QStringLiteral("0x 1"));
+        QVERIFY(lamp >= 0);
+        window.memoryTable()->item(lamp, 1)->setCheckState(Qt::Checked);
+        QCOMPARE(window.simulation()->memory().Read(window.simulation()->records().screens[0].lights[0].at.key), 1u);
+        const QImage lit = window.DisplayPicture();
+        QVERIFY(lit != start);
+        const int reg = window.memoryTable()->RowOf(QStringLiteral("4x 100"));
+        window.memoryTable()->item(reg, 1)->setText(QStringLiteral("123"));
+        QVERIFY(window.DisplayPicture() != lit);
+        window.memoryTable()->item(reg, 1)->setText(QStringLiteral("70000"));  // does not fit 16 bits
+        QCOMPARE(window.memoryTable()->item(reg, 1)->text(), QStringLiteral("123"));
+
+        QTest::mouseClick(&window.keypad()->button(PanelKey::Esc), Qt::LeftButton);
+        QCOMPARE(window.simulation()->screenNumber(), std::uint16_t{2});
+        QCOMPARE(window.DisplayPicture(), window.ScreenPicture(1));
+
+        QPushButton* reset = window.findChild<QPushButton*>("resetButton");
+        QVERIFY(reset);
+        reset->click();
+        QCOMPARE(window.simulation()->screenNumber(), std::uint16_t{1});
+        QCOMPARE(window.DisplayPicture(), start);
+
+        QTest::keyClick(&window, Qt::Key_Escape);  // the computer's Esc is the panel's
+        QCOMPARE(window.simulation()->screenNumber(), std::uint16_t{2});
+        QVERIFY(window.grab().save(KELVO_BINARY_DIR "/pictures/virtual_panel_operable.png"));
     }
 
     void aDamagedImageIsNamedAndNotDrawn() {
