@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "canvas/canvas_harness.h"
 #include "elements/element_registry.h"
-#include "frame_harness.h"
 #include "project/canvas_edit.h"
 #include "ui/canvas/canvas_area.h"
 #include "ui/canvas/dorva_view.h"
@@ -17,27 +17,6 @@ namespace kelvo::ui_test {
 using kelvo::CommandId;
 
 namespace {
-
-// A light (36 x 36 pixels) at dot position (x, y), added at the tail of the current screen.
-CBase& AddLight(FrameHarness& h, int x, int y) {
-    auto light = CreateElement("CLight", h.project().protocol);
-    light->x = x;
-    light->y = y;
-    light->Place(DotsToPixels(x), DotsToPixels(y));
-    auto& list = h.project().CurrentScreen()->elements;
-    list.push_back(std::move(light));
-    return *list.back();
-}
-
-void NewProject(FrameHarness& h, int protocol = 3) {
-    h.plc.answer = PlcChoice{static_cast<std::uint8_t>(protocol), {}};
-    h.frame->NewProject();
-    h.plc.answer.reset();
-    h.frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
-}
-
-QWidget& Canvas(FrameHarness& h) { return h.frame->view().canvasArea(); }
 
 void Drag(FrameHarness& h, QPoint from, QPoint to) {
     QTest::mousePress(&Canvas(h), Qt::LeftButton, {}, from);

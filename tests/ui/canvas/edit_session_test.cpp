@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include "elements/element_registry.h"
 
-#include "frame_harness.h"
+#include "canvas/canvas_harness.h"
 #include "ui/canvas/canvas_area.h"
 #include "ui/canvas/dorva_view.h"
 #include "ui/dialogs/panel_settings_dialog.h"
@@ -25,25 +25,6 @@ using kelvo::CommandId;
 
 namespace {
 
-CBase& AddLight(FrameHarness& h, int x, int y) {
-    auto light = CreateElement("CLight", h.project().protocol);
-    light->x = x;
-    light->y = y;
-    light->Place(DotsToPixels(x), DotsToPixels(y));
-    auto& list = h.project().CurrentScreen()->elements;
-    list.push_back(std::move(light));
-    return *list.back();
-}
-
-void NewProject(FrameHarness& h) {
-    h.plc.answer = PlcChoice{3, {}};
-    h.frame->NewProject();
-    h.plc.answer.reset();
-    h.frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
-}
-
-QWidget& Canvas(FrameHarness& h) { return h.frame->view().canvasArea(); }
 QWidget& Keys(FrameHarness& h) { return h.frame->view().screenList(); }
 CBase* Selected(FrameHarness& h) { return h.doc().session().Selected(); }
 
