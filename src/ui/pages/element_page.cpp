@@ -63,10 +63,11 @@ CElementPage::~CElementPage() = default;
 void CElementPage::FillPropertyPanel(const CBase& element) { Refill(element); }
 
 void CElementPage::Refill(const CBase& element) {
-    std::unique_ptr<CBase> copy = element.Clone();
+    // After the page's own edit the copy is what the element now holds: no second copy.
+    std::unique_ptr<CBase> copy = committing_ ? nullptr : element.Clone();
     const ProtocolContext ctx = Context();
     filling_ = true;
-    element_ = std::move(copy);
+    if (copy) element_ = std::move(copy);
     FillData(*element_, ctx);
     const PositionRanges position = PositionRangesFor(*element_, ctx);
     ShowNumber(*x_, &element_->x, position.x, element_->x);
@@ -107,7 +108,9 @@ void CElementPage::Commit(CBase& live, const QObject* control) {
     }
     command->SetMergeKey(reinterpret_cast<std::uintptr_t>(control));
     // The push announces the change; the view refills this page from the project.
+    committing_ = true;
     doc_.Push(command.release());
+    committing_ = false;
 }
 
 void CElementPage::ShowStatus(const QString& message) {

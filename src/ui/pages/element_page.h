@@ -105,6 +105,7 @@ private:
     std::unique_ptr<CBase> before_;   // the copy as the page showed it last
     std::map<const QCheckBox*, std::uint8_t*> checks_;
     bool filling_ = false;
+    bool committing_ = false;  // the page's own step is being pushed
 };
 
 }  // namespace kelvo::ui
