@@ -12,8 +12,8 @@ export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
 
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
-          unifont qt6-base-dev clang-format xvfb xauth xdotool fonts-wqy-microhei
-          libpng-dev)
+          unifont qt6-base-dev qt6-translations-l10n clang-format xvfb xauth xdotool
+          fonts-wqy-microhei libpng-dev)
 
 log() { printf '\n== %s\n' "$*"; }
 

@@ -153,7 +153,8 @@ public:
     std::optional<std::string> SaveProjectName() override { return std::nullopt; }
 };
 
-// The whole paint of the canvas widget: the display's picture, the elements, the selection frame.
+// The whole paint of the canvas widget at the zoom in the argument (0: the original 2.25): the
+// elements, the panel's picture, the selection's outline.
 void BM_RepaintCanvasWidget(benchmark::State& state) {
     RecordingPrompter prompter;
     NoFiles files;
@@ -167,14 +168,16 @@ void BM_RepaintCanvasWidget(benchmark::State& state) {
     const DataFiles data(ProgramDirectory(), ProgramDirectory());
     view.LoadFonts(data.DoubleByteFont(), data.SingleByteFont());
     view.SetSelectedElement(0);
-    QWidget& canvas = view.canvasArea();
+    ui::CCanvasArea& canvas = view.canvasArea();
+    canvas.SetZoom(state.range(0) == 0 ? ui::CanvasZoom::Original()
+                                       : ui::CanvasZoom::Whole(static_cast<int>(state.range(0))));
     QImage image(canvas.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         canvas.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_RepaintCanvasWidget)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintCanvasWidget)->Arg(0)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

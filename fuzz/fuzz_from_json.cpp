@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "cli/json_error.h"
-#include "cli/project_json.h"
+#include "json/json_error.h"
+#include "json/project_json.h"
 #include "project/project_file.h"
 #include "support/format_error.h"
 

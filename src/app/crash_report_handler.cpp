@@ -149,7 +149,9 @@ void CollectCrashFacts(int signal, const siginfo_t* info, const void* context, C
         facts.access = FaultAccess(context);
     }
     facts.instructionCount = ReadMemorySafely(program.pc, facts.instruction, sizeof facts.instruction, state.probePipe);
-    WalkCrashStack(program.pc, program.framePointer, state.utcOffsetSeconds, state.probePipe, facts);
+    if (!UnwindCrashStack(program.pc, state.utcOffsetSeconds, state.probePipe, facts)) {
+        WalkCrashStack(program.pc, program.framePointer, state.utcOffsetSeconds, state.probePipe, facts);
+    }
 }
 
 void HandleCrashSignal(int signal, siginfo_t* info, void* context) {

@@ -8,6 +8,7 @@
 
 #include "app/crash_report.h"
 #include "app/crash_report_handler.h"
+#include "app/crash_report_stack.h"
 
 namespace kelvo {
 namespace {
@@ -64,6 +65,7 @@ bool InstallCrashHandlers(const std::filesystem::path& dumpFolder, std::string_v
         state.probePipe[0] = state.probePipe[1] = -1;  // process_vm_readv alone then
     }
 
+    PrepareCrashUnwinder();
     struct sigaction action {};
     action.sa_sigaction = HandleCrashSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;

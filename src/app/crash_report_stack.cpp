@@ -2,12 +2,57 @@
 
 #include <sys/uio.h>
 #include <unistd.h>
+#include <unwind.h>
 
 #include <cerrno>
 
 #include "app/crash_report_modules.h"
 
 namespace kelvo {
+namespace {
+
+CrashFrame& AddFrame(CrashFacts& facts, std::uint64_t address, std::int64_t utcOffsetSeconds) {
+    CrashFrame& frame = facts.frames[facts.frameCount++];
+    frame.address = address;
+    frame.hasArguments = false;
+    FindCrashModule(address, frame.module);
+    AddCrashModuleDate(frame.module, utcOffsetSeconds);
+    return frame;
+}
+
+// The unwinder's walk: frames from the fault's own on, each with the canonical frame address
+// of the frame before it (where the stack words after its return address begin).
+struct UnwindWalk {
+    std::uint64_t pc = 0;
+    bool reached = false;
+    std::size_t count = 0;
+    std::uint64_t address[kCrashMaxFrames] = {};
+    std::uint64_t calleeCfa[kCrashMaxFrames] = {};
+    std::uint64_t lastCfa = 0;
+};
+
+_Unwind_Reason_Code UnwindStep(_Unwind_Context* context, void* argument) {
+    auto& walk = *static_cast<UnwindWalk*>(argument);
+    // The fault's frame gives the faulting instruction itself, the others their return address.
+    int beforeInstruction = 0;
+    const std::uint64_t ip = _Unwind_GetIPInfo(context, &beforeInstruction);
+    const std::uint64_t cfa = _Unwind_GetCFA(context);
+    // The frames of the handler itself come first; the interrupted frame starts at the fault.
+    if (!walk.reached && ip != walk.pc) return _URC_NO_REASON;
+    if (ip == 0) return _URC_END_OF_STACK;
+    walk.reached = true;
+    walk.address[walk.count] = ip;
+    walk.calleeCfa[walk.count] = walk.lastCfa;
+    walk.lastCfa = cfa;
+    return ++walk.count == kCrashMaxFrames ? _URC_END_OF_STACK : _URC_NO_REASON;
+}
+
+_Unwind_Reason_Code CountStep(_Unwind_Context*, void* argument) {
+    ++*static_cast<int*>(argument);
+    return _URC_NO_REASON;
+}
+
+}  // namespace
 std::size_t ReadMemoryThroughPipe(std::uint64_t address, void* out, std::size_t size, const int (&probePipe)[2]) {
     if (probePipe[0] < 0 || probePipe[1] < 0) return 0;
     // Aligned word by word, so no write spans two pages: one that meets an unreadable byte
@@ -38,14 +83,7 @@ std::size_t ReadMemorySafely(std::uint64_t address, void* out, std::size_t size,
 void WalkCrashStack(std::uint64_t pc, std::uint64_t framePointer, std::int64_t utcOffsetSeconds,
                     const int (&probePipe)[2], CrashFacts& facts) {
     facts.frameCount = 0;
-    auto add = [&](std::uint64_t address) -> CrashFrame& {
-        CrashFrame& frame = facts.frames[facts.frameCount++];
-        frame.address = address;
-        frame.hasArguments = false;
-        FindCrashModule(address, frame.module);
-        AddCrashModuleDate(frame.module, utcOffsetSeconds);
-        return frame;
-    };
+    auto add = [&](std::uint64_t address) -> CrashFrame& { return AddFrame(facts, address, utcOffsetSeconds); };
     add(pc);
     std::uint64_t fp = framePointer;
     while (facts.frameCount < kCrashMaxFrames) {
@@ -66,6 +104,29 @@ void WalkCrashStack(std::uint64_t pc, std::uint64_t framePointer, std::int64_t u
         if (next <= fp) break;
         fp = next;
     }
+}
+
+bool UnwindCrashStack(std::uint64_t pc, std::int64_t utcOffsetSeconds, const int (&probePipe)[2], CrashFacts& facts) {
+    UnwindWalk walk;
+    walk.pc = pc;
+    _Unwind_Backtrace(UnwindStep, &walk);
+    if (!walk.reached || walk.count == 0) return false;
+    facts.frameCount = 0;
+    for (std::size_t i = 0; i < walk.count; ++i) {
+        CrashFrame& frame = AddFrame(facts, walk.address[i], utcOffsetSeconds);
+        if (i == 0) continue;
+        std::uint64_t words[kCrashFrameArguments] = {};
+        if (ReadMemorySafely(walk.calleeCfa[i], words, sizeof words, probePipe) == sizeof words) {
+            frame.hasArguments = true;
+            for (std::size_t k = 0; k < kCrashFrameArguments; ++k) frame.arguments[k] = words[k];
+        }
+    }
+    return true;
+}
+
+void PrepareCrashUnwinder() {
+    int frames = 0;
+    _Unwind_Backtrace(CountStep, &frames);
 }
 
 }  // namespace kelvo

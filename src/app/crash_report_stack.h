@@ -21,4 +21,14 @@ std::size_t ReadMemoryThroughPipe(std::uint64_t address, void* out, std::size_t 
 void WalkCrashStack(std::uint64_t pc, std::uint64_t framePointer, std::int64_t utcOffsetSeconds,
                     const int (&probePipe)[2], CrashFacts& facts);
 
+// Fills facts.frames by the unwind tables (libgcc's unwinder), which step through frames without
+// a frame pointer (the C library's, the toolkit's) and through the signal trampoline: the frames
+// of the signal handler are passed over until the fault's own frame at `pc`. False, with nothing
+// filled, when the unwinder does not reach that frame (the caller then walks the frame pointers).
+// Called from the signal handler: it allocates nothing, but reads the loader's list of modules.
+bool UnwindCrashStack(std::uint64_t pc, std::int64_t utcOffsetSeconds, const int (&probePipe)[2], CrashFacts& facts);
+
+// Runs the unwinder once, so that its first use inside a signal handler finds it bound and ready.
+void PrepareCrashUnwinder();
+
 }  // namespace kelvo

@@ -43,6 +43,26 @@ std::string DocumentRules::SaveAsPath(const std::string& path) {
     return path + std::string(kProjectExtension);
 }
 
+std::string DocumentRules::ReplaceQuestion(const std::string& path) { return path + " 已存在, 是否替换?"; }
+
+std::string DocumentRules::ChangedOnDiskQuestion(const std::string& path) {
+    return "文件 " + path + " 在打开后已被其他程序修改。\n保存将覆盖那些修改, 是否仍然保存?";
+}
+
+std::string DocumentRules::ReloadQuestion(const std::string& path, bool modified) {
+    std::string text = "文件 " + path + " 已被其他程序修改, 是否重新载入?";
+    if (modified) text += "\n重新载入将丢失未保存的更改。";
+    return text;
+}
+
+std::string DocumentRules::LockedQuestion(const std::string& path, const std::string& holder) {
+    return "工程 " + path + " 正在被另一个编辑器使用:\n" + holder + "\n\n是: 以只读方式打开\n否: 不打开";
+}
+
+std::string DocumentRules::LockedRefusal(const std::string& path, const std::string& holder) {
+    return "工程 " + path + " 正在被另一个编辑器使用:\n" + holder + "\n无法保存到该文件。";
+}
+
 bool DocumentRules::ProtocolOffered(int protocol, std::span<const std::uint8_t> offered) {
     return std::find(offered.begin(), offered.end(), protocol) != offered.end();
 }
@@ -52,8 +72,8 @@ std::string DocumentRules::DocumentTitle(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
-std::string DocumentRules::WindowTitle(const std::string& path) {
-    return DocumentTitle(path) + "[*] - " + std::string(kAppTitle);
+std::string DocumentRules::WindowTitle(const std::string& path, bool readOnly) {
+    return DocumentTitle(path) + (readOnly ? " [只读]" : "") + "[*] - " + std::string(kAppTitle);
 }
 
 }  // namespace kelvo

@@ -39,6 +39,17 @@ public:
 
     // ".wsw" is added when the name does not end in it (any case).
     static std::string SaveAsPath(const std::string& path);
+    // Asked (default No) before a save or an import replaces an existing file.
+    static std::string ReplaceQuestion(const std::string& path);
+    // Asked (default No) before a save replaces a file another program wrote since it was read.
+    static std::string ChangedOnDiskQuestion(const std::string& path);
+    // Offered when another program wrote the open project's file; `modified` adds that the
+    // unsaved changes would be lost.
+    static std::string ReloadQuestion(const std::string& path, bool modified);
+    // Another editor holds the project: who, and the choice of read-only (Yes) or not at all (No).
+    static std::string LockedQuestion(const std::string& path, const std::string& holder);
+    // Save as onto a project another editor holds.
+    static std::string LockedRefusal(const std::string& path, const std::string& holder);
 
     // A project's protocol must be one the driver file offers.
     static bool ProtocolOffered(int protocol, std::span<const std::uint8_t> offered);
@@ -47,8 +58,9 @@ public:
 
     // The file name of the path, or the untitled name.
     static std::string DocumentTitle(const std::string& path);
-    // "<file name>[*] - Kelvo画面设置工具"; "[*]" is where the modified marker goes.
-    static std::string WindowTitle(const std::string& path);
+    // "<file name>[*] - Kelvo画面设置工具"; "[*]" is where the modified marker goes. A project
+    // opened read-only says so after its name.
+    static std::string WindowTitle(const std::string& path, bool readOnly = false);
 };
 
 }  // namespace kelvo

@@ -70,7 +70,10 @@ RecoveryRecord DecodeRecovery(std::span<const std::uint8_t> data) {
 void WriteRecoveryFile(const std::filesystem::path& file, const RecoveryRecord& record) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) throw FileError("cannot create " + file.parent_path().string() + ": " + ec.message());
+    if (ec) {
+        throw FileError({MessageId::FolderCreateFailed, {file.parent_path().string(), std::to_string(ec.value())}},
+                        "cannot create " + file.parent_path().string() + ": " + ec.message());
+    }
     WriteFileAtomically(file.string(), EncodeRecovery(record));
 }
 
@@ -79,7 +82,7 @@ RecoveryRecord ReadRecoveryFile(const std::filesystem::path& file) {
     try {
         return DecodeRecovery(bytes);
     } catch (const FormatError& e) {
-        throw FormatError(file.string() + ": " + e.what());
+        throw FormatError(file.string() + ": " + e.what(), {MessageId::RecoveryDamaged, {file.string()}});
     }
 }
 

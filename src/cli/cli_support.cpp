@@ -8,9 +8,9 @@
 #include <cstring>
 #include <iostream>
 
-#include "cli/json_error.h"
-#include "cli/project_json.h"
 #include "cli/standard_output.h"
+#include "json/json_error.h"
+#include "json/project_json.h"
 #include "project/project_file.h"
 
 namespace kelvo::cli {

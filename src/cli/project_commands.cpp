@@ -4,9 +4,9 @@
 #include <map>
 
 #include "cli/cli_support.h"
-#include "cli/json_error.h"
 #include "cli/project_info.h"
-#include "cli/project_json.h"
+#include "json/json_error.h"
+#include "json/project_json.h"
 #include "project/comm_settings_rules.h"
 #include "protocols/protocol_catalogue.h"
 #include "support/terminal_text.h"

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "cli/json_field_writer.h"
 #include "cli/project_warnings.h"
+#include "json/json_field_writer.h"
 #include "project/settings_fields.h"
 #include "protocols/protocol_catalogue.h"
 #include "support/gbk.h"
@@ -20,13 +20,6 @@ std::map<std::string, int> KindCounts(const CMainView& screen) {
     return counts;
 }
 
-ordered_json Section(const std::function<void(FieldVisitor&)>& visit) {
-    ordered_json out = ordered_json::object();
-    JsonFieldWriter writer(out);
-    visit(writer);
-    return out;
-}
-
 void PrintSection(std::ostream& out, const char* title, const ordered_json& fields) {
     out << title << ":";
     for (auto it = fields.begin(); it != fields.end(); ++it) {
@@ -37,18 +30,18 @@ void PrintSection(std::ostream& out, const char* title, const ordered_json& fiel
 
 }  // namespace
 
-ordered_json ProjectInfoJson(CProject& p, const std::string& path) {
+ordered_json ProjectInfoJson(const CProject& p, const std::string& path) {
     ordered_json out = ordered_json::object();
     out["file"] = path;
     out["protocol"] = p.protocol;
     out["protocolName"] = std::string(ProtocolCatalogue::Name(p.protocol));
     out["formatVersion"] = p.formatVersion;
-    out["panel"] = Section([&](FieldVisitor& v) { VisitPanelFields(v, p.panel); });
-    auto comm = Section([&](FieldVisitor& v) { VisitCommFields(v, p.comm); });
+    out["panel"] = FieldsToJson([&](ConstFieldVisitor& v) { VisitPanelFields(v, p.panel); });
+    auto comm = FieldsToJson([&](ConstFieldVisitor& v) { VisitCommFields(v, p.comm); });
     comm["protocolSubCode"] = p.comm.protocolSubCode;
     out["comm"] = std::move(comm);
     auto screens = ordered_json::array();
-    for (auto& s : p.screens) {
+    for (const auto& s : p.screens) {
         ordered_json screen = ordered_json::object();
         screen["number"] = s->number;
         screen["description"] = GbkToUtf8(s->description);
@@ -57,12 +50,12 @@ ordered_json ProjectInfoJson(CProject& p, const std::string& path) {
         screens.push_back(std::move(screen));
     }
     out["screens"] = std::move(screens);
-    out["alarmList"] = Section([&](FieldVisitor& v) { p.alarmList.VisitFields(v); });
+    out["alarmList"] = FieldsToJson([&](ConstFieldVisitor& v) { p.alarmList.VisitFields(v); });
     out["warnings"] = ProjectWarnings(p);
     return out;
 }
 
-void PrintProjectInfo(std::ostream& out, CProject& p, const std::string& path) {
+void PrintProjectInfo(std::ostream& out, const CProject& p, const std::string& path) {
     const auto info = ProjectInfoJson(p, path);
     // Texts come from the file: none of them may move the cursor or fake a line of their own.
     out << "Project: " << TerminalSafe(path) << " (format version " << int(p.formatVersion) << ")\n";

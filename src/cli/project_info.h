@@ -9,7 +9,7 @@
 namespace kelvo::cli {
 
 // What `kelvo-cli info` shows of a project: protocol, settings, screens with element kinds, alarm texts.
-void PrintProjectInfo(std::ostream& out, CProject& project, const std::string& path);
-nlohmann::ordered_json ProjectInfoJson(CProject& project, const std::string& path);
+void PrintProjectInfo(std::ostream& out, const CProject& project, const std::string& path);
+nlohmann::ordered_json ProjectInfoJson(const CProject& project, const std::string& path);
 
 }  // namespace kelvo::cli

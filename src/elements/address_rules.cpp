@@ -1,22 +1,16 @@
 #include "elements/address_rules.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace kelvo {
 namespace {
 
-constexpr int kNamedVariableProtocol = 31;
 // Entries of the profile's controlShow that the address controls read.
 constexpr std::size_t kShowBitNumber = 0;
 constexpr std::size_t kShowWordSubAddress = 1;
 constexpr std::size_t kShowRegisterCount = 2;
 constexpr std::size_t kShowBitOffset = 5;
 constexpr std::uint8_t kShown = 5;
-
-bool IsOneOf(int protocol, std::initializer_list<int> protocols) {
-    return std::find(protocols.begin(), protocols.end(), protocol) != protocols.end();
-}
 
 bool Shown(const ProtocolProfile& profile, std::size_t entry) { return profile.controlShow[entry] == kShown; }
 
@@ -30,15 +24,15 @@ bool IsRegisterArea(std::string_view area) { return area == "3x" || area == "4x"
 // The bit number beside the address of a bit element. Modbus-like protocols address bits of
 // registers ("3x", "4x") by it, coils ("0x", "1x") not.
 bool BitNumberShown(const ProtocolContext& ctx, AddressUse use, std::string_view area) {
-    const int p = ctx.protocol;
+    const ProtocolTraits traits = ctx.traits();
     bool shown = Shown(ctx.profile, kShowBitNumber);
-    if (use == AddressUse::Light && IsOneOf(p, {19, 20, 21, 25})) {
+    if (use == AddressUse::Light && traits.modbusBitNumbers) {
         if (IsCoilArea(area)) shown = false;
         if (IsRegisterArea(area)) shown = true;
     }
     if (use == AddressUse::KeyCoil) {
-        if (IsOneOf(p, {3, 19, 20, 21, 25}) && IsCoilArea(area)) shown = false;
-        if (IsOneOf(p, {19, 20, 21, 25}) && IsRegisterArea(area)) shown = true;
+        if (traits.keyCoilsWithoutBitNumber && IsCoilArea(area)) shown = false;
+        if (traits.modbusBitNumbers && IsRegisterArea(area)) shown = true;
     }
     return shown;
 }
@@ -47,7 +41,7 @@ bool SubAddressShown(const ProtocolContext& ctx, AddressUse use, std::string_vie
     switch (use) {
         case AddressUse::Register:
         case AddressUse::WordElement: return Shown(ctx.profile, kShowWordSubAddress);
-        case AddressUse::KeyRegister: return ctx.protocol == 44;
+        case AddressUse::KeyRegister: return ctx.traits().keyRegisterSubAddress;
         case AddressUse::Light:
         case AddressUse::KeyCoil:
         case AddressUse::AlarmList: return BitNumberShown(ctx, use, area);
@@ -55,10 +49,10 @@ bool SubAddressShown(const ProtocolContext& ctx, AddressUse use, std::string_vie
     return false;
 }
 
-// Protocol 20 numbers the inputs and outputs ("X", "Y") of its bit areas in octal.
+// Some protocols number the inputs and outputs ("X", "Y") of their bit areas in octal.
 bool OctalAddress(const ProtocolContext& ctx, AddressUse use, std::string_view area) {
     if (ctx.profile.octalAddresses != 0) return true;
-    return ctx.protocol == 20 && IsBitUse(use) && (area == "X" || area == "Y");
+    return ctx.traits().octalInputsOutputs && IsBitUse(use) && (area == "X" || area == "Y");
 }
 
 }  // namespace
@@ -88,23 +82,27 @@ std::span<const std::string> AddressAreaNames(const ProtocolContext& ctx, Addres
 }
 
 std::string_view AddressAreaName(const ProtocolContext& ctx, AddressUse use, std::uint8_t area) {
-    const std::span<const std::string> names = AddressAreaNames(ctx, use);
-    if (names.empty()) return {};
-    return names[std::min<std::size_t>(area, names.size() - 1)];
+    return AreaNameAt(AddressAreaNames(ctx, use), area);
 }
 
 std::span<const std::string> AddressSubTypeNames(const ProtocolContext& ctx, AddressUse use, std::uint8_t area) {
-    if (ctx.protocol != kNamedVariableProtocol || use == AddressUse::AlarmList) return {};
+    if (!ctx.traits().namedVariables || use == AddressUse::AlarmList) return {};
     return NamedVariableNames(ctx, area, AddressListSelector(use));
 }
 
+std::optional<std::uint8_t> DoubleCounterRegisterCount(std::string_view area) {
+    if (area == "D" || area == "SD") return std::nullopt;
+    return area == "C_double" ? 2 : 1;
+}
+
 std::optional<std::uint8_t> FixedRegisterCount(int protocol, std::string_view area) {
-    if (IsOneOf(protocol, {20, 23}) && area != "D" && area != "SD") return area == "C_double" ? 2 : 1;
-    if (IsOneOf(protocol, {29, 30}) && (area == "AIW" || area == "AQW")) return 1;
+    const ProtocolTraits traits = TraitsOf(protocol);
+    if (traits.doubleCounters) return DoubleCounterRegisterCount(area);
+    if (traits.analogueWords && (area == "AIW" || area == "AQW")) return 1;
     return std::nullopt;
 }
 
-std::int64_t FirstAddress(int protocol) { return IsOneOf(protocol, {3, 16, 19, 21, 25, 31, 33, 34}) ? 1 : 0; }
+std::int64_t FirstAddress(int protocol) { return TraitsOf(protocol).addressesFromOne ? 1 : 0; }
 
 AddressControlState AddressControls(const ProtocolContext& ctx, AddressUse use, const PlcAddress& address) {
     const ProtocolProfile& profile = ctx.profile;
@@ -117,15 +115,15 @@ AddressControlState AddressControls(const ProtocolContext& ctx, AddressUse use, 
     s.stationHex = profile.hexAddresses != 0;
     s.addressOctal = OctalAddress(ctx, use, area);
     s.addressHex = !s.addressOctal && profile.hexAddresses != 0;
-    s.showSubType = ctx.protocol == kNamedVariableProtocol && use != AddressUse::AlarmList;
+    s.showSubType = ctx.traits().namedVariables && use != AddressUse::AlarmList;
     s.showSubAddress = SubAddressShown(ctx, use, area);
     if (use == AddressUse::Register) {
         s.showRegisterCount = Shown(profile, kShowRegisterCount);
         s.registerCountEnabled = !FixedRegisterCount(ctx.protocol, area);
     }
     if (use == AddressUse::Light || use == AddressUse::AlarmList) s.showOffset = Shown(profile, kShowBitOffset);
-    // Modbus coils of protocols 19 and 25 have no bits to pick in an alarm run.
-    if (use == AddressUse::AlarmList && IsOneOf(ctx.protocol, {19, 25})) s.offsetEnabled = area != "0x";
+    // Modbus-extended coils have no bits to pick in an alarm run.
+    if (use == AddressUse::AlarmList && ctx.traits().modbusExtend) s.offsetEnabled = area != "0x";
     return s;
 }
 

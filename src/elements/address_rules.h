@@ -26,19 +26,9 @@ enum class AddressUse : std::uint8_t {
     AlarmList,    // alarm bit areas; sub-address by entry 0, bit offset by entry 5
 };
 
-// Everything about the controls that is not a value.
-struct AddressControlState {
-    NumberBoxRange station, address, subAddress, registerCount;
-    bool stationHex = false;
-    bool addressHex = false;
-    bool addressOctal = false;
-    bool showSubAddress = false;
-    bool showSubType = false;  // protocol 31: the module's variables
-    bool showRegisterCount = false;
-    bool registerCountEnabled = true;
-    bool showOffset = false;
-    bool offsetEnabled = true;
-
+// Everything about the controls that is not a value: the address part of a page's ranges and of
+// its controls.
+struct AddressControlState : AddressRanges, AddressVisibility {
     bool operator==(const AddressControlState&) const = default;
 };
 
@@ -52,6 +42,14 @@ std::string_view AddressAreaName(const ProtocolContext& ctx, AddressUse use, std
 std::span<const std::string> AddressSubTypeNames(const ProtocolContext& ctx, AddressUse use, std::uint8_t area);
 
 AddressControlState AddressControls(const ProtocolContext& ctx, AddressUse use, const PlcAddress& address);
+
+// Under double counters: the area code of the 32-bit counters ("C_double") and the values they hold.
+inline constexpr std::uint8_t kDoubleCounterCode = 0xD2;
+inline constexpr NumberBoxRange kDoubleCounterValues{200, 255};
+
+// Under double counters: the register count an area fixes ("C_double" 2, every area but "D" and
+// "SD" 1); nullopt where the user chooses it.
+std::optional<std::uint8_t> DoubleCounterRegisterCount(std::string_view areaName);
 
 // The register count an area fixes (the 32-bit counters and the analogue areas of some
 // protocols); nullopt where the user chooses it.

@@ -39,13 +39,18 @@ void CAlarmList::Load(ArchiveReader& ar) {
     for (std::uint32_t i = 0; i < count; ++i) texts.push_back(ar.String());
 }
 
-void CAlarmList::VisitFields(FieldVisitor& v) {
-    v.Field("station", station);
-    v.Field("address", address);
-    v.Field("offset", offset);
-    v.Field("areaIndex", areaIndex);
-    v.Field("subType", subType);
-    v.TextList("texts", texts);
+template <class Self, class Visitor>
+void CAlarmList::FieldsOf(Self& self, Visitor& v) {
+    v.Field("station", self.station);
+    v.Field("address", self.address);
+    v.Field("offset", self.offset);
+    v.Field("areaIndex", self.areaIndex);
+    v.Field("subType", self.subType);
+    v.TextList("texts", self.texts);
 }
+
+void CAlarmList::VisitFields(FieldVisitor& v) { FieldsOf(*this, v); }
+
+void CAlarmList::VisitFields(ConstFieldVisitor& v) const { FieldsOf(*this, v); }
 
 }  // namespace kelvo

@@ -56,6 +56,7 @@ public:
     void Load(ArchiveReader& ar);
     // The stored fields by name, for the JSON form.
     void VisitFields(FieldVisitor& visitor);
+    void VisitFields(ConstFieldVisitor& visitor) const;
 
     // --- Dialog rules ---
 
@@ -110,6 +111,11 @@ public:
     std::vector<std::size_t> recordSizes;
     Bytes header;
     Bytes textBlock;
+
+private:
+    // The fields the visits walk, listed once for a const element and a changeable one alike.
+    template <class Self, class Visitor>
+    static void FieldsOf(Self& self, Visitor& visitor);
 };
 
 }  // namespace kelvo

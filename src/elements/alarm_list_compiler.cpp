@@ -20,58 +20,53 @@ constexpr std::size_t kAreaModeByte = 7;
 constexpr std::size_t kBitNumberByte = 8;
 constexpr std::size_t kSubAddressByte = 9;
 
-bool OneOf(int protocol, std::initializer_list<int> protocols) {
-    return std::find(protocols.begin(), protocols.end(), protocol) != protocols.end();
-}
-
 std::uint8_t Low(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
-// Protocols 19 and 25 address their register areas (indices 1 and 2) two coils per step.
+// Modbus extended addresses its register areas (indices 1 and 2) two coils per step.
 bool PairedCoils(int protocol, std::uint8_t area) {
-    return (protocol == 19 || protocol == 25) && (area == 1 || area == 2);
+    return TraitsOf(protocol).modbusExtend && (area == 1 || area == 2);
 }
 
-// Protocols that count coils from 1.
-bool CountsFromOne(int protocol) { return OneOf(protocol, {19, 21, 25}); }
+bool CountsFromOne(int protocol) { return TraitsOf(protocol).coilsFromOne; }
 
 std::uint8_t AlarmAreaCode(const ProtocolContext& ctx, std::uint8_t area) {
     const int p = ctx.protocol;
     if (p == 20) return Low(AreaCode(ctx, area, AreaList::kReadableBits) + 2);
-    if (p == 19 || p == 25) {
+    if (TraitsOf(p).modbusExtend) {
         if (area == 1) return 0x32;
         if (area == 2) return 0x12;
         return AreaCode(ctx, area, AreaList::kReadableBits);
     }
-    if (OneOf(p, {23, 24, 37})) return AreaCode(ctx, area, AreaList::kWritableBits);
+    if (IsOneOf(p, {23, 24, 37})) return AreaCode(ctx, area, AreaList::kWritableBits);
     // Protocol 26 offers two alarm areas; a larger index (from a file) is taken as the last one.
     if (p == 26) return area == 0 ? 0xB2 : 0xD2;
     if (p == 27) {
         const auto next = static_cast<std::uint8_t>(std::min(area + 1, 0xFF));
         return AreaCode(ctx, next, AreaList::kWords);
     }
-    if (OneOf(p, {28, 29, 30, 35, 36})) return WritableBitAreaCode(ctx, area);
+    if (IsOneOf(p, {28, 29, 30, 35, 36})) return WritableBitAreaCode(ctx, area);
     if (p == 44) return 4;
     return AreaCode(ctx, area, AreaList::kReadableBits);
 }
 
 std::uint8_t AreaMode(int p, std::uint8_t areaCode) {
-    if (OneOf(p, {2, 4, 36, 38, 39, 45, 46})) return 1;
-    if (OneOf(p, {3, 8, 10, 13, 16, 17, 19, 21, 25, 34})) return 4;
-    if (OneOf(p, {5, 6, 7, 11, 12, 14, 15, 18, 20, 22, 23, 26, 27, 28, 29, 30, 32, 35})) return 2;
-    if (OneOf(p, {24, 37, 41})) return 0;
+    if (IsOneOf(p, {2, 4, 36, 38, 39, 45, 46})) return 1;
+    if (IsOneOf(p, {3, 8, 10, 13, 16, 17, 19, 21, 25, 34})) return 4;
+    if (IsOneOf(p, {5, 6, 7, 11, 12, 14, 15, 18, 20, 22, 23, 26, 27, 28, 29, 30, 32, 35})) return 2;
+    if (IsOneOf(p, {24, 37, 41})) return 0;
     return areaCode & 0x0F;
 }
 
 void SetAddressBytes(AlarmCoilAddress& out, int p, std::uint8_t area, int a, int fromOne) {
     int high = a >> 8;
     int low = a;
-    if (OneOf(p, {3, 8, 10, 13, 16, 17, 34})) {
+    if (IsOneOf(p, {3, 8, 10, 13, 16, 17, 34})) {
         high = a >> 13;
         low = a >> 5;
-    } else if (OneOf(p, {4, 38, 39, 45, 46})) {
+    } else if (IsOneOf(p, {4, 38, 39, 45, 46})) {
         high = a >> 11;
         low = a >> 3;
-    } else if (OneOf(p, {7, 20, 23, 26, 28})) {
+    } else if (IsOneOf(p, {7, 20, 23, 26, 28})) {
         high = a >> 12;
         low = a >> 4;
     } else if (PairedCoils(p, area)) {
@@ -80,7 +75,7 @@ void SetAddressBytes(AlarmCoilAddress& out, int p, std::uint8_t area, int a, int
     } else if (CountsFromOne(p)) {
         high = fromOne >> 13;
         low = fromOne >> 5;
-    } else if (OneOf(p, {29, 30})) {
+    } else if (IsOneOf(p, {29, 30})) {
         high = a >> 9;
         low = a >> 1;
     }
@@ -89,21 +84,21 @@ void SetAddressBytes(AlarmCoilAddress& out, int p, std::uint8_t area, int a, int
 }
 
 std::uint8_t BitNumber(int p, int a, std::uint8_t offset) {
-    if (OneOf(p, {3, 8, 13, 16, 34})) return Low(a & 0x1F);
-    if (OneOf(p, {7, 20, 23})) return Low(a & 0x0F);
-    if (OneOf(p, {24, 29, 30, 35, 36, 37})) return 0;
+    if (IsOneOf(p, {3, 8, 13, 16, 34})) return Low(a & 0x1F);
+    if (IsOneOf(p, {7, 20, 23})) return Low(a & 0x0F);
+    if (IsOneOf(p, {24, 29, 30, 35, 36, 37})) return 0;
     return offset;
 }
 
 std::uint8_t SubAddress(int p, std::uint8_t area, int a, int fromOne, std::uint8_t offset, std::uint8_t subType) {
-    if (OneOf(p, {2, 5, 6, 11, 12, 14, 15, 18, 22, 27, 32, 36})) return offset;
-    if (OneOf(p, {3, 7, 8, 13, 16, 24, 34, 35, 37})) return 0;
-    if (OneOf(p, {4, 38, 39, 45, 46})) return Low(a & 7);
-    if (OneOf(p, {10, 17})) return Low(a & 0x1F);
+    if (IsOneOf(p, {2, 5, 6, 11, 12, 14, 15, 18, 22, 27, 32, 36})) return offset;
+    if (IsOneOf(p, {3, 7, 8, 13, 16, 24, 34, 35, 37})) return 0;
+    if (IsOneOf(p, {4, 38, 39, 45, 46})) return Low(a & 7);
+    if (IsOneOf(p, {10, 17})) return Low(a & 0x1F);
     if (PairedCoils(p, area)) return Low((fromOne % 2) * 16 + offset);
     if (CountsFromOne(p)) return Low(fromOne & 0x1F);
-    if (OneOf(p, {20, 23, 26, 28})) return Low(a & 0x0F);
-    if (OneOf(p, {29, 30})) return Low((a & 1) * 8 + offset);
+    if (IsOneOf(p, {20, 23, 26, 28})) return Low(a & 0x0F);
+    if (IsOneOf(p, {29, 30})) return Low((a & 1) * 8 + offset);
     return subType;
 }
 

@@ -6,15 +6,9 @@
 #include "support/gbk.h"
 
 namespace kelvo {
-namespace {
-
-bool IsModbusExtend(int protocol) { return protocol == 19 || protocol == 25; }
-
-}  // namespace
-
 std::size_t CAlarmList::TextLimit(const ProtocolContext& ctx, std::uint8_t area) {
-    if (ctx.protocol != 1) return kMaxTexts;
-    // Protocol 1 reads the run as whole registers of the area: 8 coils per byte.
+    if (!ctx.traits().alarmRunsInRegisters) return kMaxTexts;
+    // The panel reads the run as whole registers of the area: 8 coils per byte.
     const std::uint8_t code = AreaCode(ctx, area, AreaList::kReadableBits);
     return std::min<std::size_t>(8u * (code & 0x0F), kMaxTexts);
 }
@@ -58,7 +52,7 @@ void CAlarmList::SelectArea(const ProtocolContext& ctx, std::uint8_t newAreaInde
 }
 
 bool CAlarmList::OffsetEditable(const ProtocolContext& ctx, std::uint8_t area) {
-    if (!IsModbusExtend(ctx.protocol)) return true;
+    if (!ctx.traits().modbusExtend) return true;
     const auto& areas = ctx.profile.alarmBitAreas;
     return area >= areas.size() || areas[area] != "0x";
 }
@@ -68,7 +62,7 @@ AlarmFieldRanges CAlarmList::FieldRanges(const ProtocolContext& ctx) {
     r.stationMin = ctx.profile.stationMin;
     r.stationMax = ctx.profile.stationMax;
     // These protocols count coils from 1; the compiled address is the coil number minus one.
-    const bool fromOne = IsModbusExtend(ctx.protocol) || ctx.protocol == 21;
+    const bool fromOne = ctx.traits().coilsFromOne;
     r.addressMin = fromOne ? 1 : 0;
     r.addressMax = std::max(r.addressMin, ctx.profile.bitAddressMax);
     r.offsetMax = ctx.profile.bitIndexMax;

@@ -205,12 +205,6 @@ std::uint8_t WritableBitCode(int p, std::string_view name) {
     return 0x00;
 }
 
-// The entry at `index`, or the last entry when `index` is past the end; nullptr for an empty list.
-const std::string* ClampedEntry(const std::vector<std::string>& list, std::uint8_t index) {
-    if (list.empty()) return nullptr;
-    return &list[std::min<std::size_t>(index, list.size() - 1)];
-}
-
 const std::vector<std::string>& AreaNames(const ProtocolProfile& profile, std::uint8_t selector) {
     switch (selector) {
         case AreaList::kWords: return profile.wordAreas;
@@ -229,8 +223,8 @@ std::uint8_t AreaCodeOfName(int protocol, std::string_view name, std::uint8_t li
 }
 
 std::uint8_t AreaCode(const ProtocolContext& ctx, std::uint8_t areaIndex, std::uint8_t listSelector) {
-    const std::string* name = ClampedEntry(AreaNames(ctx.profile, listSelector), areaIndex);
-    return name == nullptr ? 0 : AreaCodeOfName(ctx.protocol, *name, listSelector);
+    const std::string_view name = AreaNameAt(AreaNames(ctx.profile, listSelector), areaIndex);
+    return name.empty() ? 0 : AreaCodeOfName(ctx.protocol, name, listSelector);
 }
 
 unsigned FirstWordAreaBytes(int protocol) {
@@ -239,15 +233,14 @@ unsigned FirstWordAreaBytes(int protocol) {
 }
 
 std::uint8_t WritableBitAreaCode(const ProtocolContext& ctx, std::uint8_t areaIndex) {
-    const std::string* name = ClampedEntry(ctx.profile.keyBitAreas, areaIndex);
-    return name == nullptr ? 0 : WritableBitCode(ctx.protocol, *name);
+    const std::string_view name = AreaNameAt(ctx.profile.keyBitAreas, areaIndex);
+    return name.empty() ? 0 : WritableBitCode(ctx.protocol, name);
 }
 
 std::uint8_t DataFormatCode(const ProtocolContext& ctx, std::uint8_t index) {
-    const std::string* name = ClampedEntry(ctx.profile.numberFormats, index);
-    if (name == nullptr) return 2;
-    if (*name == kNumberFormatHex) return 0;
-    if (*name == kNumberFormatSigned) return 1;
+    const std::string_view name = AreaNameAt(ctx.profile.numberFormats, index);
+    if (name == kNumberFormatHex) return 0;
+    if (name == kNumberFormatSigned) return 1;
     return 2;
 }
 

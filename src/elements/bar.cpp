@@ -25,13 +25,20 @@ std::unique_ptr<CBase> CBar::Clone() const {
     return copy;
 }
 
+template <class Self, class Visitor>
+void CBar::FieldsOf(Self& self, Visitor& v) {
+    self.VisitCommonFields(v);
+    v.Field("direction", self.direction);
+    v.Field("subAddress", self.subAddress);
+}
+
 void CBar::VisitFields(FieldVisitor& v) {
-    VisitCommonFields(v);
-    v.Field("direction", direction);
-    v.Field("subAddress", subAddress);
+    FieldsOf(*this, v);
     // The stored size belongs to the stored direction.
     lastDirection = direction;
 }
+
+void CBar::VisitFields(ConstFieldVisitor& v) const { FieldsOf(*this, v); }
 
 void CBar::Store(ArchiveWriter& ar) const {
     CBarTide::Store(ar);

@@ -24,6 +24,7 @@ public:
     std::unique_ptr<CBase> Clone() const override;
     void Accept(ElementVisitor& visitor) override { visitor.Visit(*this); }
     void VisitFields(FieldVisitor& visitor) override;
+    void VisitFields(ConstFieldVisitor& visitor) const override;
     void Store(ArchiveWriter& ar) const override;
     void Load(ArchiveReader& ar) override;
     void ComputeCompiledSize() override { compiledSize = 20; }
@@ -41,6 +42,9 @@ public:
     std::uint8_t direction = kUp;
 
 protected:
+    // The fields the visits walk, listed once for a const element and a changeable one alike.
+    template <class Self, class Visitor>
+    static void FieldsOf(Self& self, Visitor& visitor);
     // A sketch: frame, scale ticks and a part filled from the end the bar grows from.
     void DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const override;
 

@@ -3,29 +3,23 @@
 #include <algorithm>
 #include <string_view>
 
+#include "elements/address_rules.h"
 #include "protocols/protocol_profile.h"
 
 namespace kelvo {
 namespace {
 
-constexpr int kNamedProtocol = 31;
-constexpr std::uint8_t kDoubleCounterCode = 0xD2;  // "C_double" under protocols 20 and 23
 // The smallest width and height the page accepts, in dots.
 constexpr int kMinGraphSize = 16;
 
-bool IsEmersonProtocol(int protocol) { return protocol == 20 || protocol == 23; }
-
-// The word area's name at the element's index; an index past the end takes the last entry.
 std::string_view WordAreaName(const ProtocolContext& ctx, std::uint8_t area) {
-    const auto& areas = ctx.profile.wordAreas;
-    if (areas.empty()) return {};
-    return areas[std::min<std::size_t>(area, areas.size() - 1)];
+    return AreaNameAt(ctx.profile.wordAreas, area);
 }
 
 // Bytes per register: the area code's low nibble, the variable type's under protocol 31.
 int BytesPerRegister(const ProtocolContext& ctx, const CBarTide& e) {
     const std::uint8_t code =
-        ctx.protocol == kNamedProtocol ? e.namedRegisterType : AreaCode(ctx, e.area, AreaList::kWords);
+        ctx.traits().namedVariables ? e.namedRegisterType : AreaCode(ctx, e.area, AreaList::kWords);
     return code & 0x0F;
 }
 
@@ -36,7 +30,7 @@ CBarTide::CBarTide(ElementKind kind, int protocol, std::int32_t defaultFullScale
     signedValue = 0;
     registerCount = 1;
     address = 0;
-    if (protocol == kNamedProtocol) {
+    if (TraitsOf(protocol).namedVariables) {
         address = 1;
         subAddress = 5;
         namedRegisterCode = 0x0101;
@@ -80,22 +74,27 @@ void CBarTide::Load(ArchiveReader& ar) {
     }
 }
 
-void CBarTide::VisitCommonFields(FieldVisitor& v) {
-    VisitBaseFields(v);
-    v.Field("width", width);
-    v.Field("height", height);
-    v.Field("mode", mode);
-    v.Field("signedValue", signedValue);
-    v.Field("fullScale", fullScale);
-    v.Field("zeroScale", zeroScale);
-    v.Field("station", station);
-    v.Field("area", area);
-    v.Field("address", address);
-    v.Field("registerCount", registerCount);
-    v.Field("subType", subType);
-    v.Field("namedRegisterCode", namedRegisterCode);
-    v.Field("namedRegisterType", namedRegisterType);
+template <class Self, class Visitor>
+void CBarTide::FieldsOf(Self& self, Visitor& v) {
+    self.VisitBaseFields(v);
+    v.Field("width", self.width);
+    v.Field("height", self.height);
+    v.Field("mode", self.mode);
+    v.Field("signedValue", self.signedValue);
+    v.Field("fullScale", self.fullScale);
+    v.Field("zeroScale", self.zeroScale);
+    v.Field("station", self.station);
+    v.Field("area", self.area);
+    v.Field("address", self.address);
+    v.Field("registerCount", self.registerCount);
+    v.Field("subType", self.subType);
+    v.Field("namedRegisterCode", self.namedRegisterCode);
+    v.Field("namedRegisterType", self.namedRegisterType);
 }
+
+void CBarTide::VisitCommonFields(FieldVisitor& v) { FieldsOf(*this, v); }
+
+void CBarTide::VisitCommonFields(ConstFieldVisitor& v) const { FieldsOf(*this, v); }
 
 void CBarTide::ForgetCompiled() {
     compiled.clear();
@@ -107,7 +106,7 @@ void CBarTide::Place(int left, int top) { rect = {left, top, left + DotsToPixels
 
 AddressBlock CBarTide::CompiledAddressBlock(const ProtocolContext& ctx) const {
     AddressBlock block = StandardAddressBlock(ctx, AddressOf(*this), AreaList::kWords);
-    if (ctx.protocol == kNamedProtocol) {
+    if (ctx.traits().namedVariables) {
         block.areaCode = namedRegisterType;
         block.address = namedRegisterCode;
     }
@@ -138,12 +137,12 @@ void CBarTide::StartNewGraph(std::uint8_t graphWidth, Point canvasPoint) {
 bool CBarTide::FixScales() { return FixLimitOrder(fullScale, zeroScale, signedValue != 0); }
 
 std::int32_t DefaultFullScale(const ProtocolContext& ctx) {
-    const unsigned bytes = ctx.protocol == kNamedProtocol ? 4u : AreaCode(ctx, 0, AreaList::kWords) & 0x0Fu;
+    const unsigned bytes = ctx.traits().namedVariables ? 4u : AreaCode(ctx, 0, AreaList::kWords) & 0x0Fu;
     return DefaultUpperLimit(bytes);
 }
 
 std::int32_t DefaultFullScale(int protocol) {
-    return DefaultUpperLimit(protocol == kNamedProtocol ? 4u : FirstWordAreaBytes(protocol));
+    return DefaultUpperLimit(TraitsOf(protocol).namedVariables ? 4u : FirstWordAreaBytes(protocol));
 }
 
 LayoutRanges BarTideLayoutRanges(const CBarTide& e, CanvasSize canvas) {
@@ -159,9 +158,9 @@ LayoutRanges BarTideLayoutRanges(const CBarTide& e, CanvasSize canvas) {
 
 LimitRange ScaleEditRange(const ProtocolContext& ctx, CBarTide& e) {
     const bool isSigned = e.signedValue != 0;
-    if (IsEmersonProtocol(ctx.protocol) && AreaCode(ctx, e.area, AreaList::kWords) == kDoubleCounterCode) {
+    if (ctx.traits().doubleCounters && AreaCode(ctx, e.area, AreaList::kWords) == kDoubleCounterCode) {
         e.registerCount = 2;
-        return {200, 255, isSigned};
+        return {kDoubleCounterValues.min, kDoubleCounterValues.max, isSigned};
     }
     return LimitRangeForBytes(static_cast<unsigned>(e.registerCount * BytesPerRegister(ctx, e)), isSigned);
 }
@@ -170,8 +169,16 @@ bool ScaleDataIsWide(const ProtocolContext& ctx, const CBarTide& e) {
     return BytesPerRegister(ctx, e) >= 4 || e.registerCount >= 2;
 }
 
+LimitRange ScaleBoxRange(const ProtocolContext& ctx, const CBarTide& e) {
+    const bool isSigned = e.signedValue != 0;
+    const unsigned bytes = static_cast<unsigned>(BytesPerRegister(ctx, e));
+    const unsigned count = FixedGraphRegisterCount(ctx, e).value_or(e.registerCount);
+    if (bytes >= 4 || count >= 2) return LimitRangeForBytes(4, isSigned);
+    return LimitRangeForBytes(count * bytes, isSigned);
+}
+
 bool ScaleEditsReadText(const ProtocolContext& ctx, const CBarTide& e) {
-    return ScaleDataIsWide(ctx, e) || ctx.protocol == kNamedProtocol;
+    return ScaleDataIsWide(ctx, e) || ctx.traits().namedVariables;
 }
 
 void RereadScales(const ProtocolContext& ctx, CBarTide& e, bool wasSigned) {
@@ -184,12 +191,15 @@ void RereadScales(const ProtocolContext& ctx, CBarTide& e, bool wasSigned) {
 
 bool ScaleEditsEnabled(const ProtocolContext& ctx, const CBarTide& e) { return WordAreaName(ctx, e.area) != "6x"; }
 
+std::optional<std::uint8_t> FixedGraphRegisterCount(const ProtocolContext& ctx, const CBarTide& e) {
+    if (!ctx.traits().doubleCounters) return std::nullopt;
+    return DoubleCounterRegisterCount(WordAreaName(ctx, e.area));
+}
+
 bool ApplyRegisterCountRule(const ProtocolContext& ctx, CBarTide& e) {
-    if (!IsEmersonProtocol(ctx.protocol)) return true;
-    const std::string_view name = WordAreaName(ctx, e.area);
-    if (name == "D" || name == "SD") return true;
-    e.registerCount = name == "C_double" ? 2 : 1;
-    return false;
+    const std::optional<std::uint8_t> fixed = FixedGraphRegisterCount(ctx, e);
+    if (fixed) e.registerCount = *fixed;
+    return !fixed;
 }
 
 bool ApplyMode(CBarTide& e, std::uint8_t mode) {
@@ -199,13 +209,13 @@ bool ApplyMode(CBarTide& e, std::uint8_t mode) {
 }
 
 void ApplyNamedVariable(const ProtocolContext& ctx, CBarTide& e) {
-    if (ctx.protocol != kNamedProtocol) return;
+    if (!ctx.traits().namedVariables) return;
     e.namedRegisterType = NamedVariableType(ctx, e.area, e.subType, AreaList::kWords);
     e.subAddress = NamedVariableNumber(ctx, e.area, e.subType, AreaList::kWords);
 }
 
 void ApplyModuleChange(const ProtocolContext& ctx, CBarTide& e) {
-    if (ctx.protocol != kNamedProtocol) return;
+    if (!ctx.traits().namedVariables) return;
     ApplyNamedVariable(ctx, e);
     e.namedRegisterCode = ModuleAddress(ModuleName(ctx, e.area, AreaList::kWords), e.address);
 }

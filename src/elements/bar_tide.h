@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "elements/base.h"
 #include "elements/plc_address.h"
@@ -31,6 +32,9 @@ public:
     std::uint8_t namedRegisterType = 0;   // protocol 31: variable type, compiled as the area code
 
 protected:
+    // The fields the visits walk, listed once for a const element and a changeable one alike.
+    template <class Self, class Visitor>
+    static void FieldsOf(Self& self, Visitor& visitor);
     // CBase defaults, then the graphs' own: unsigned, one register, address 0 (module 1 and
     // variable number 5 under protocol 31).
     CBarTide(ElementKind kind, int protocol, std::int32_t defaultFullScale);
@@ -42,6 +46,7 @@ protected:
 
     // x and y, then every field of the shared record part.
     void VisitCommonFields(FieldVisitor& visitor);
+    void VisitCommonFields(ConstFieldVisitor& visitor) const;
     // Drops what a copy must not carry: the compiled record and the fields the copy leaves out.
     void ForgetCompiled();
 
@@ -75,6 +80,10 @@ LayoutRanges BarTideLayoutRanges(const CBarTide& element, CanvasSize canvas);
 // "C_double" area sets registerCount := 2 and gives 200..255.
 LimitRange ScaleEditRange(const ProtocolContext& ctx, CBarTide& element);
 
+// The range the scale boxes of the page take: 32 bits for wide data, else ScaleEditRange; the
+// register count taken as the count rule fixes it.
+LimitRange ScaleBoxRange(const ProtocolContext& ctx, const CBarTide& element);
+
 // True when the scale values span 32 bits (4-byte area or two or more registers): the range no
 // longer bounds them and the edit texts are read as numbers.
 bool ScaleDataIsWide(const ProtocolContext& ctx, const CBarTide& element);
@@ -91,8 +100,10 @@ void RereadScales(const ProtocolContext& ctx, CBarTide& element, bool wasSigned)
 // The scale edits are disabled on a "6x" area.
 bool ScaleEditsEnabled(const ProtocolContext& ctx, const CBarTide& element);
 
-// Protocols 20 and 23: outside "D" and "SD" the register count is forced to 1 (2 for
-// "C_double") and its edit disabled. Returns whether the register-count edit is editable.
+// Double counters: outside "D" and "SD" the register count is fixed to 1 (2 for "C_double") and
+// its edit disabled. The fixed count; nullopt where the user chooses it.
+std::optional<std::uint8_t> FixedGraphRegisterCount(const ProtocolContext& ctx, const CBarTide& element);
+// Applies that count. Returns whether the register-count edit is editable.
 bool ApplyRegisterCountRule(const ProtocolContext& ctx, CBarTide& element);
 
 // Mode radio buttons: stores the mode; HEX/BCD (0) clears the signed option. Returns whether the

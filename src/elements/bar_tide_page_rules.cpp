@@ -1,7 +1,6 @@
 #include "elements/bar_tide_page_rules.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "elements/address_rules.h"
 #include "elements/bar.h"
@@ -11,13 +10,6 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNamedVariableProtocol = 31;
-
-template <class T>
-void FitField(T& field, const NumberBoxRange& range) {
-    field = static_cast<T>(range.min >= range.max ? range.max : std::clamp<std::int64_t>(field, range.min, range.max));
-}
-
 NumberBoxRange BoxOf(SpinRange r) { return {r.low, r.high}; }
 
 }  // namespace
@@ -26,39 +18,28 @@ std::span<const std::string> BarTideSubTypeNames(const ProtocolContext& ctx, con
     return AddressSubTypeNames(ctx, AddressUse::Register, e.area);
 }
 
-BarTidePageRanges BarTideRanges(const ProtocolContext& ctx, CBarTide& e) {
-    const LayoutRanges layout = BarTideLayoutRanges(e, CanvasSize::ForProtocol(ctx.protocol));
-    // The graphs' address follows the register's rules.
-    const AddressControlState address = AddressControls(ctx, AddressUse::Register, AddressOf(e));
+BarTidePageRanges BarTideRanges(const ProtocolContext& ctx, const CBarTide& e) {
+    const CanvasSize canvas = CanvasSize::ForProtocol(ctx.protocol);
+    const LayoutRanges layout = BarTideLayoutRanges(e, canvas);
     BarTidePageRanges r;
+    static_cast<PositionRanges&>(r) = PositionRangesOf(e, canvas);
+    // The graphs' address follows the register's rules.
+    static_cast<AddressRanges&>(r) = AddressControls(ctx, AddressUse::Register, AddressOf(e));
     r.width = BoxOf(layout.width);
     r.height = BoxOf(layout.height);
-    r.station = address.station;
-    r.address = address.address;
-    r.subAddress = address.subAddress;
-    r.registerCount = address.registerCount;
     if (const auto* tide = dynamic_cast<const CTide*>(&e)) {
         r.samplePoints = BoxOf(tide->SamplePointsRange());
         r.sampleInterval = BoxOf(CTide::kSampleIntervalRange);
     }
-    r.scales = ScaleEditRange(ctx, e);
-    if (ScaleDataIsWide(ctx, e)) r.scales = LimitRangeForBytes(4, r.scales.isSigned);
-    r.stationHex = address.stationHex;
-    r.addressHex = address.addressHex;
-    r.addressOctal = address.addressOctal;
+    r.scales = ScaleBoxRange(ctx, e);
     return r;
 }
 
 BarTidePageControls BarTideControls(const ProtocolContext& ctx, const CBarTide& e) {
-    const AddressControlState address = AddressControls(ctx, AddressUse::Register, AddressOf(e));
     BarTidePageControls c;
+    static_cast<AddressVisibility&>(c) = AddressControls(ctx, AddressUse::Register, AddressOf(e));
     c.isBar = dynamic_cast<const CBar*>(&e) != nullptr;
-    c.showSubType = address.showSubType;
-    c.showSubAddress = address.showSubAddress;
-    c.showRegisterCount = address.showRegisterCount;
-    // The rule also fixes the count; asked on a copy, the query leaves the element alone.
-    const std::unique_ptr<CBase> probe = e.Clone();
-    c.registerCountEnabled = ApplyRegisterCountRule(ctx, static_cast<CBarTide&>(*probe));
+    c.registerCountEnabled = !FixedGraphRegisterCount(ctx, e);
     c.signedEnabled = e.mode != 0;
     c.scalesEnabled = ScaleEditsEnabled(ctx, e);
     c.scalesReadText = ScaleEditsReadText(ctx, e);
@@ -69,11 +50,9 @@ void FillBarTideData(CBarTide& e, const ProtocolContext& ctx) {
     ApplyNamedVariable(ctx, e);
     ApplyRegisterCountRule(ctx, e);
     if (e.mode == 0) e.signedValue = 0;
-    BarTidePageRanges r = BarTideRanges(ctx, e);
-    FitField(e.station, r.station);
-    FitField(e.address, r.address);
+    const BarTidePageRanges r = BarTideRanges(ctx, e);
+    FitAddressFields(e, r, ctx);
     FitField(e.registerCount, r.registerCount);
-    if (ctx.protocol != kNamedVariableProtocol) FitField(e.subAddress, r.subAddress);
     if (auto* tide = dynamic_cast<CTide*>(&e)) {
         FitField(tide->samplePoints, r.samplePoints);
         FitField(tide->sampleInterval, r.sampleInterval);
@@ -87,7 +66,7 @@ PageUpdate ApplyBarTidePageChange(CBarTide& e, const CBarTide& before, const Pro
     if (e.signedValue != before.signedValue || e.area != before.area || e.registerCount != before.registerCount) {
         RereadScales(ctx, e, before.signedValue != 0);
     }
-    if (ctx.protocol == kNamedVariableProtocol) {
+    if (ctx.traits().namedVariables) {
         u.refillSubTypes = e.area != before.area;
         ApplyModuleChange(ctx, e);
     }

@@ -57,10 +57,15 @@ void CBase::Load(ArchiveReader& ar) {
     }
 }
 
-void CBase::VisitBaseFields(FieldVisitor& v) {
-    v.Field("x", x);
-    v.Field("y", y);
+template <class Self, class Visitor>
+void CBase::FieldsOf(Self& self, Visitor& v) {
+    v.Field("x", self.x);
+    v.Field("y", self.y);
 }
+
+void CBase::VisitBaseFields(FieldVisitor& v) { FieldsOf(*this, v); }
+
+void CBase::VisitBaseFields(ConstFieldVisitor& v) const { FieldsOf(*this, v); }
 
 void CBase::SetMode(int m, int) { mode = static_cast<std::uint8_t>(m); }
 

@@ -35,6 +35,7 @@ public:
     virtual void Accept(ElementVisitor& visitor) = 0;
     // The stored fields by name (x and y included; the class name stands for the kind), for JSON.
     virtual void VisitFields(FieldVisitor& visitor) = 0;
+    virtual void VisitFields(ConstFieldVisitor& visitor) const = 0;
 
     void Store(ArchiveWriter& ar) const override;
     void Load(ArchiveReader& ar) override;
@@ -88,6 +89,9 @@ public:
     Bytes compiled;  // empty when there is none
 
 protected:
+    // The fields the visits walk, listed once for a const element and a changeable one alike.
+    template <class Self, class Visitor>
+    static void FieldsOf(Self& self, Visitor& visitor);
     // Protocol-dependent defaults; every kind has a constructor taking the project's protocol.
     CBase(ElementKind kind, int protocol);
     CBase(const CBase&) = default;
@@ -96,6 +100,7 @@ protected:
     void PlaceAtPosition() { Place(DotsToPixels(x), DotsToPixels(y)); }
     // Visits kind, x and y, the common part of every record.
     void VisitBaseFields(FieldVisitor& visitor);
+    void VisitBaseFields(ConstFieldVisitor& visitor) const;
     // The kind's own drawing into `dots` (the dots of `rect`); the painter clips to them.
     virtual void DrawDots(Painter&, const DrawContext&, const Rect& /*dots*/) const {}
 };

@@ -30,13 +30,20 @@ CChars::CChars(const CChars& other) : CBase(other), textLength(other.textLength)
     compiledSize = 0;
 }
 
+template <class Self, class Visitor>
+void CChars::FieldsOf(Self& self, Visitor& v) {
+    self.VisitBaseFields(v);
+    v.Field("doubleSize", self.doubleSize);
+    v.Field("inverse", self.inverse);
+    v.Text("text", self.text);
+}
+
 void CChars::VisitFields(FieldVisitor& v) {
-    VisitBaseFields(v);
-    v.Field("doubleSize", doubleSize);
-    v.Field("inverse", inverse);
-    v.Text("text", text);
+    FieldsOf(*this, v);
     UpdateTextLength();
 }
+
+void CChars::VisitFields(ConstFieldVisitor& v) const { FieldsOf(*this, v); }
 
 void CChars::Store(ArchiveWriter& ar) const {
     CBase::Store(ar);

@@ -6,7 +6,6 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNamedRegisterProtocol = 31;
 constexpr std::size_t kReservedBytes = 99;
 
 void StoreTexts(ArchiveWriter& ar, const std::vector<std::string>& list) {
@@ -26,7 +25,7 @@ std::vector<std::string> LoadTexts(ArchiveReader& ar) {
 
 CDynamic::CDynamic(int protocol) : CBase(ElementKind::Dynamic, protocol) {
     address = 0;
-    if (protocol == kNamedRegisterProtocol) {
+    if (TraitsOf(protocol).namedVariables) {
         namedRegisterCode = 0x0101;
         address = 1;
         subAddress = 5;
@@ -76,29 +75,30 @@ std::unique_ptr<CBase> CDynamic::Clone() const {
     return copy;
 }
 
-void CDynamic::VisitFields(FieldVisitor& v) {
-    VisitBaseFields(v);
-    v.Field("doubleSize", doubleSize);
-    v.Field("inverse", inverse);
-    v.Field("station", station);
-    v.Field("area", area);
-    v.Field("address", address);
-    v.Field("registerCount", registerCount);
-    v.Field("mode", mode);
-    v.TextList("texts", texts);
-    v.Records("values", RecordList{
-                            [this] { return values.size(); },
-                            [this](std::size_t n) { values.resize(n, 0); },
-                            [this](std::size_t i, FieldVisitor& rv) { rv.Field("value", values[i]); },
-                        });
-    v.TextList("valueTexts", valueTexts);
-    v.Field("subAddress", subAddress);
-    v.Field("subType", subType);
-    v.Field("namedRegisterType", namedRegisterType);
-    v.Field("namedRegisterCode", namedRegisterCode);
-    v.Field("settable", settable);
-    v.Field("signedValue", signedValue);
+template <class Self, class Visitor>
+void CDynamic::FieldsOf(Self& self, Visitor& v) {
+    self.VisitBaseFields(v);
+    v.Field("doubleSize", self.doubleSize);
+    v.Field("inverse", self.inverse);
+    v.Field("station", self.station);
+    v.Field("area", self.area);
+    v.Field("address", self.address);
+    v.Field("registerCount", self.registerCount);
+    v.Field("mode", self.mode);
+    v.TextList("texts", self.texts);
+    v.Records("values", RecordsOf(self.values, [](auto& rv, auto& value) { rv.Field("value", value); }));
+    v.TextList("valueTexts", self.valueTexts);
+    v.Field("subAddress", self.subAddress);
+    v.Field("subType", self.subType);
+    v.Field("namedRegisterType", self.namedRegisterType);
+    v.Field("namedRegisterCode", self.namedRegisterCode);
+    v.Field("settable", self.settable);
+    v.Field("signedValue", self.signedValue);
 }
+
+void CDynamic::VisitFields(FieldVisitor& v) { FieldsOf(*this, v); }
+
+void CDynamic::VisitFields(ConstFieldVisitor& v) const { FieldsOf(*this, v); }
 
 void CDynamic::Store(ArchiveWriter& ar) const {
     CBase::Store(ar);

@@ -9,7 +9,6 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNamedRegisterProtocol = 31;
 constexpr std::size_t kEntryHeaderSize = 2;  // attribute byte, text length
 constexpr std::size_t kStateSize = 4;        // value, offset of the text entry
 
@@ -49,7 +48,7 @@ void CDynamic::BuildCompiled(CompileContext& ctx) {
                                               Bit(signedValue, 4) | Bit(mode, 5));
     compiled[2] = attributeByte;
     AddressBlock block = StandardAddressBlock(ctx.protocol, AddressOf(*this), AreaList::kWords);
-    if (ctx.protocol.protocol == kNamedRegisterProtocol) {
+    if (ctx.protocol.traits().namedVariables) {
         block.areaCode = namedRegisterType;
         block.address = namedRegisterCode;
     }

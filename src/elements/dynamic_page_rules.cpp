@@ -9,13 +9,7 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNamedVariableProtocol = 31;
 constexpr int kHexMode = 0;
-
-template <class T>
-void FitField(T& field, const NumberBoxRange& range) {
-    field = static_cast<T>(range.min >= range.max ? range.max : std::clamp<std::int64_t>(field, range.min, range.max));
-}
 
 }  // namespace
 
@@ -24,39 +18,30 @@ std::span<const std::string> DynamicSubTypeNames(const ProtocolContext& ctx, con
 }
 
 DynamicPageRanges DynamicRanges(const ProtocolContext& ctx, const CDynamic& e) {
-    const AddressControlState address = AddressControls(ctx, AddressUse::WordElement, AddressOf(e));
     const CDynamic::ValueLimits values = e.StateValueLimits(ctx);
     DynamicPageRanges r;
-    r.station = address.station;
-    r.address = address.address;
-    r.subAddress = address.subAddress;
+    static_cast<PositionRanges&>(r) = PositionRangesOf(e, CanvasSize::ForProtocol(ctx.protocol));
+    static_cast<AddressRanges&>(r) = AddressControls(ctx, AddressUse::WordElement, AddressOf(e));
     r.stateValue = {values.low, values.high};
-    r.stationHex = address.stationHex;
-    r.addressHex = address.addressHex;
-    r.addressOctal = address.addressOctal;
     r.stateValueHex = e.mode == kHexMode;
     r.stateValueSigned = e.signedValue != 0;
     return r;
 }
 
 DynamicPageControls DynamicControls(const ProtocolContext& ctx, const CDynamic& e) {
-    const AddressControlState address = AddressControls(ctx, AddressUse::WordElement, AddressOf(e));
     DynamicPageControls c;
-    c.showSubType = address.showSubType;
-    c.showSubAddress = address.showSubAddress;
+    static_cast<AddressVisibility&>(c) = AddressControls(ctx, AddressUse::WordElement, AddressOf(e));
     c.signedEnabled = e.mode != kHexMode;
     return c;
 }
 
 void FillDynamicData(CDynamic& e, const ProtocolContext& ctx) {
-    e.UpdateNamedRegister(ctx);
     // HEX/BCD values have no sign.
     if (e.mode == kHexMode) e.signedValue = 0;
-    const DynamicPageRanges r = DynamicRanges(ctx, e);
-    FitField(e.station, r.station);
-    FitField(e.address, r.address);
-    if (ctx.protocol != kNamedVariableProtocol) FitField(e.subAddress, r.subAddress);
-    FitField(e.currentValue, r.stateValue);
+    FitAddressFields(e, DynamicRanges(ctx, e), ctx);
+    // After the address is in range: the module address follows it, the value range the variable.
+    e.UpdateNamedRegister(ctx);
+    FitField(e.currentValue, DynamicRanges(ctx, e).stateValue);
 }
 
 PageUpdate ApplyDynamicPageChange(CDynamic& e, const CDynamic& before, const ProtocolContext& ctx) {
@@ -69,7 +54,7 @@ PageUpdate ApplyDynamicPageChange(CDynamic& e, const CDynamic& before, const Pro
         e.ApplyValueLimits(ctx);
         valuesChanged = true;
     }
-    if (ctx.protocol == kNamedVariableProtocol) {
+    if (ctx.traits().namedVariables) {
         u.refillSubTypes = e.area != before.area;
         e.UpdateNamedRegister(ctx);
     }

@@ -13,20 +13,15 @@ class CDynamic;
 // The rules the dynamic text's property page applies to the element's data. The page shows and
 // takes values; everything that changes or bounds them is here.
 
-// Every number box of the page but X and Y, with its range and number base.
-struct DynamicPageRanges {
-    NumberBoxRange station, address, subAddress, stateValue;
-    bool stationHex = false;
-    bool addressHex = false;
-    bool addressOctal = false;
+// Every number box of the page with its range and number base.
+struct DynamicPageRanges : PositionRanges, AddressRanges {
+    NumberBoxRange stateValue;
     bool stateValueHex = false;  // "HEX/BCD" mode
     bool stateValueSigned = false;
 };
 
 // Which controls are shown and enabled for the element's current data.
-struct DynamicPageControls {
-    bool showSubType = false;  // protocol 31
-    bool showSubAddress = false;
+struct DynamicPageControls : AddressVisibility {
     bool signedEnabled = false;  // only in decimal mode
 };
 
@@ -43,6 +38,9 @@ void FillDynamicData(CDynamic& element, const ProtocolContext& ctx);
 // After the page has written its control values into `element`: applies the page's rules,
 // comparing with `before`, the element as it was before those values were taken over.
 PageUpdate ApplyDynamicPageChange(CDynamic& element, const CDynamic& before, const ProtocolContext& ctx);
+
+inline constexpr PageRules<CDynamic, DynamicPageRanges, DynamicPageControls> kDynamicPageRules{
+    DynamicRanges, DynamicControls, FillDynamicData, ApplyDynamicPageChange};
 
 // Stores an edit of the state table (row 1 is slot 0; column 0 the value, 1 the text): the text
 // edit's text is in `currentText`, the value edit's value in `currentValue` and its text in

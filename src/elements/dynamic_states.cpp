@@ -10,7 +10,6 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNamedRegisterProtocol = 31;
 constexpr int kMaxValueBits = 16;
 
 std::string FormatValue(std::int32_t value, int mode) {
@@ -35,7 +34,7 @@ CDynamic::ValueLimits CDynamic::StateValueLimits(const ProtocolContext& ctx) con
     // Protocol 31 compares a named variable as a 16-bit word, on filling the page as after a change:
     // a narrower range on filling would refuse values that the next change accepts.
     int bits = kMaxValueBits;
-    if (ctx.protocol != kNamedRegisterProtocol) {
+    if (!ctx.traits().namedVariables) {
         bits = std::min((AreaCode(ctx, area, AreaList::kWords) & 0x0F) * 8, kMaxValueBits);
     }
     const std::int32_t span = std::int32_t{1} << bits;
@@ -72,7 +71,7 @@ void CDynamic::ChangeMode(int newMode) {
 }
 
 void CDynamic::UpdateNamedRegister(const ProtocolContext& ctx) {
-    if (ctx.protocol != kNamedRegisterProtocol) return;
+    if (!ctx.traits().namedVariables) return;
     namedRegisterType = NamedVariableType(ctx, area, subType, AreaList::kWords);
     subAddress = NamedVariableNumber(ctx, area, subType, AreaList::kWords);
     namedRegisterCode = ModuleAddress(ModuleName(ctx, area, AreaList::kWords), address);

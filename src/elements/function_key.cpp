@@ -6,7 +6,6 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNamedProtocol = 31;
 constexpr int kSymbolPixels = 36;
 constexpr std::uint16_t kBaseSize = 17;
 constexpr std::size_t kGlyphCountByte = 15;
@@ -58,7 +57,7 @@ std::string_view CFunction::KeyName(std::uint8_t keyNumber) {
 
 CFunction::CFunction(int protocol) : CLightFunc(ElementKind::Function, protocol) {
     symbol = 2;
-    action = protocol == 1 ? kScreenJump : kSetCoil;
+    action = TraitsOf(protocol).keysWithoutCoils ? kScreenJump : kSetCoil;
     PlaceAtPosition();
 }
 
@@ -84,23 +83,28 @@ std::unique_ptr<CBase> CFunction::Clone() const {
     return copy;
 }
 
-void CFunction::VisitFields(FieldVisitor& v) {
-    VisitCommonFields(v);
-    v.Field("hand", hand);
-    v.Field("invisible", invisible);
-    v.Field("password", password);
-    v.Field("action", action);
-    v.Field("coilOperation", coilOperation);
-    v.Field("jumpKind", jumpKind);
-    v.Field("jumpScreen", jumpScreen);
-    v.Field("setValue", setValue);
-    v.Field("keyAction", keyAction);
-    v.Field("formatSigned", formatSigned);
-    v.Field("subType", subType);
-    v.Field("namedRegisterCode", namedRegisterCode);
-    v.Field("namedRegisterTypeRegister", namedRegisterTypeRegister);
-    v.Field("namedRegisterTypeCoil", namedRegisterTypeCoil);
+template <class Self, class Visitor>
+void CFunction::FieldsOf(Self& self, Visitor& v) {
+    self.VisitCommonFields(v);
+    v.Field("hand", self.hand);
+    v.Field("invisible", self.invisible);
+    v.Field("password", self.password);
+    v.Field("action", self.action);
+    v.Field("coilOperation", self.coilOperation);
+    v.Field("jumpKind", self.jumpKind);
+    v.Field("jumpScreen", self.jumpScreen);
+    v.Field("setValue", self.setValue);
+    v.Field("keyAction", self.keyAction);
+    v.Field("formatSigned", self.formatSigned);
+    v.Field("subType", self.subType);
+    v.Field("namedRegisterCode", self.namedRegisterCode);
+    v.Field("namedRegisterTypeRegister", self.namedRegisterTypeRegister);
+    v.Field("namedRegisterTypeCoil", self.namedRegisterTypeCoil);
 }
+
+void CFunction::VisitFields(FieldVisitor& v) { FieldsOf(*this, v); }
+
+void CFunction::VisitFields(ConstFieldVisitor& v) const { FieldsOf(*this, v); }
 
 void CFunction::Store(ArchiveWriter& ar) const {
     CLightFunc::Store(ar);
@@ -167,7 +171,7 @@ AddressBlock CFunction::ActionAddressBlock(const ProtocolContext& ctx) const {
     block.station = station;
     block.registerCount = registerCount;
     block.subAddress = subAddress;
-    const bool named = ctx.protocol == kNamedProtocol;
+    const bool named = ctx.traits().namedVariables;
     if (action == kSetCoil) {
         if (named) {
             block.areaCode = namedRegisterTypeCoil;
@@ -243,7 +247,7 @@ std::int32_t CFunction::HandPictureId() const {
 }
 
 int CFunction::ValueBits(const ProtocolContext& ctx) const {
-    if (ctx.protocol == kNamedProtocol) return 16;
+    if (ctx.traits().namedVariables) return 16;
     // setValue holds 32 bits; a wider register takes only those.
     return std::min(32, 8 * (AreaCode(ctx, area, AreaList::kWords) & 0x0F));
 }
@@ -278,7 +282,7 @@ void CFunction::ApplyInvisible() {
 }
 
 void CFunction::ApplyProtocolRestrictions(int protocol) {
-    if (protocol != 1) return;
+    if (!TraitsOf(protocol).keysWithoutCoils) return;
     // Only set coil is taken away; set register stays reachable.
     if (action == kSetCoil) action = kScreenJump;
     coilOperation = 4;
@@ -286,7 +290,7 @@ void CFunction::ApplyProtocolRestrictions(int protocol) {
 }
 
 void CFunction::ApplyNamedVariable(const ProtocolContext& ctx) {
-    if (ctx.protocol != kNamedProtocol) return;
+    if (!ctx.traits().namedVariables) return;
     std::uint8_t selector = 0;
     if (action == kSetCoil) {
         selector = AreaList::kWritableBits;

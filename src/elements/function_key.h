@@ -52,6 +52,7 @@ public:
     std::unique_ptr<CBase> Clone() const override;
     void Accept(ElementVisitor& visitor) override { visitor.Visit(*this); }
     void VisitFields(FieldVisitor& visitor) override;
+    void VisitFields(ConstFieldVisitor& visitor) const override;
 
     void Store(ArchiveWriter& ar) const override;
     void Load(ArchiveReader& ar) override;
@@ -106,6 +107,9 @@ public:
     std::uint8_t formatHex = 0;  // not stored
 
 protected:
+    // The fields the visits walk, listed once for a const element and a changeable one alike.
+    template <class Self, class Visitor>
+    static void FieldsOf(Self& self, Visitor& visitor);
     std::uint8_t SymbolCount() const override { return kKeyCount; }
     // The hand and the key glyph as the panel draws them (inverse swaps dots and ground); an
     // invisible key only as a dotted outline, so that it can still be found on the canvas.

@@ -9,19 +9,12 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNoCoilProtocol = 1;
-constexpr int kNamedVariableProtocol = 31;
 // controlShow entries of the profile that this page reads.
 constexpr std::size_t kShowSetValue = 4;
 constexpr std::size_t kShowCoilOperations = 6;
 constexpr std::uint8_t kShown = 5;
 
 bool Shown(const ProtocolContext& ctx, std::size_t entry) { return ctx.profile.controlShow[entry] == kShown; }
-
-template <class T>
-void FitField(T& field, const NumberBoxRange& range) {
-    field = static_cast<T>(range.min >= range.max ? range.max : std::clamp<std::int64_t>(field, range.min, range.max));
-}
 
 bool UsesAddress(const CFunction& e) { return e.action == CFunction::kSetCoil || e.action == CFunction::kSetRegister; }
 
@@ -42,17 +35,12 @@ std::span<const std::string> FunctionKeySubTypeNames(const ProtocolContext& ctx,
 }
 
 FunctionKeyPageRanges FunctionKeyRanges(const ProtocolContext& ctx, const CFunction& e) {
-    const AddressControlState address = AddressControls(ctx, UseOf(e), AddressOf(e));
     const CLightFunc::Range value = e.SetValueRange(ctx);
     FunctionKeyPageRanges r;
-    r.station = address.station;
-    r.address = address.address;
-    r.subAddress = address.subAddress;
+    static_cast<PositionRanges&>(r) = PositionRangesOf(e, CanvasSize::ForProtocol(ctx.protocol));
+    static_cast<AddressRanges&>(r) = AddressControls(ctx, UseOf(e), AddressOf(e));
     r.jumpScreen = {CFunction::kJumpScreenRange.min, CFunction::kJumpScreenRange.max};
     r.setValue = {value.min, value.max};
-    r.stationHex = address.stationHex;
-    r.addressHex = address.addressHex;
-    r.addressOctal = address.addressOctal;
     r.setValueHex = DataFormatCode(ctx, e.keyAction) == 0;
     r.setValueSigned = DataFormatCode(ctx, e.keyAction) == 1;
     return r;
@@ -60,17 +48,16 @@ FunctionKeyPageRanges FunctionKeyRanges(const ProtocolContext& ctx, const CFunct
 
 FunctionKeyPageControls FunctionKeyControls(const ProtocolContext& ctx, const CFunction& e) {
     FunctionKeyPageControls c;
-    c.setCoilEnabled = ctx.protocol != kNoCoilProtocol;
-    c.timeDateEnabled = ctx.protocol != kNoCoilProtocol;
+    static_cast<AddressVisibility&>(c) = AddressControls(ctx, UseOf(e), AddressOf(e));
+    c.setCoilEnabled = c.timeDateEnabled = !ctx.traits().keysWithoutCoils;
     c.jumpScreenEnabled = e.JumpScreenEnabled();
     c.handEnabled = c.inverseEnabled = c.doubleSizeEnabled = e.invisible == 0;
     c.showJumpPage = e.action == CFunction::kScreenJump;
     c.showAddressPage = UsesAddress(e);
     c.showCoilOperations = e.action == CFunction::kSetCoil && Shown(ctx, kShowCoilOperations);
     c.showSetValue = e.action == CFunction::kSetRegister && Shown(ctx, kShowSetValue);
-    const AddressControlState address = AddressControls(ctx, UseOf(e), AddressOf(e));
-    c.showSubAddress = c.showAddressPage && address.showSubAddress;
-    c.showSubType = c.showAddressPage && address.showSubType;
+    c.showSubAddress = c.showSubAddress && c.showAddressPage;
+    c.showSubType = c.showSubType && c.showAddressPage;
     return c;
 }
 
@@ -78,14 +65,15 @@ void FillFunctionKeyData(CFunction& e, const ProtocolContext& ctx) {
     e.ApplyProtocolRestrictions(ctx.protocol);
     e.ApplyInvisible();
     e.ApplyNumberFormat(e.keyAction);
-    e.ApplyNamedVariable(ctx);
     const FunctionKeyPageRanges r = FunctionKeyRanges(ctx, e);
     FitField(e.station, r.station);
     if (UsesAddress(e)) FitField(e.address, r.address);
     // A new key holds screen 0, which no screen has.
     FitField(e.jumpScreen, r.jumpScreen);
-    if (ctx.protocol != kNamedVariableProtocol) FitField(e.subAddress, r.subAddress);
+    if (!ctx.traits().namedVariables) FitField(e.subAddress, r.subAddress);
     e.setValue = e.ClampSetValue(e.setValue, ctx);
+    // After the address is in range: the module address follows it.
+    e.ApplyNamedVariable(ctx);
 }
 
 PageUpdate ApplyFunctionKeyPageChange(CFunction& e, const CFunction& before, const ProtocolContext& ctx) {
@@ -104,7 +92,7 @@ PageUpdate ApplyFunctionKeyPageChange(CFunction& e, const CFunction& before, con
     }
     // A narrower area or another format keeps what fits of the value.
     e.setValue = e.ClampSetValue(value, ctx);
-    if (ctx.protocol == kNamedVariableProtocol) {
+    if (ctx.traits().namedVariables) {
         u.refillSubTypes = u.refillSubTypes || e.area != before.area;
         e.ApplyNamedVariable(ctx);
     }

@@ -11,18 +11,16 @@ class CFunction;
 
 // The rules the function key's property page and its sub-pages apply to the element's data.
 
-// Every number box of the page but X and Y, with its range and number base.
-struct FunctionKeyPageRanges {
-    NumberBoxRange station, address, subAddress, jumpScreen, setValue;
-    bool stationHex = false;
-    bool addressHex = false;
-    bool addressOctal = false;
+// Every number box of the page and its sub-pages with its range and number base.
+struct FunctionKeyPageRanges : PositionRanges, AddressRanges {
+    NumberBoxRange jumpScreen, setValue;
     bool setValueHex = false;  // format "HEX"
     bool setValueSigned = false;
 };
 
 // Which controls are shown and enabled for the element's current data.
-struct FunctionKeyPageControls {
+// The address part holds for the address sub-page (set coil and set register).
+struct FunctionKeyPageControls : AddressVisibility {
     bool setCoilEnabled = true;   // the "设定线圈" action; not under protocol 1
     bool timeDateEnabled = true;  // the "时间/日期" jump; not under protocol 1
     bool jumpScreenEnabled = false;
@@ -34,8 +32,6 @@ struct FunctionKeyPageControls {
     bool showAddressPage = false;  // set coil and set register
     bool showCoilOperations = false;
     bool showSetValue = false;  // "参数:", its box and the format combo
-    bool showSubAddress = false;
-    bool showSubType = false;  // protocol 31
 };
 
 // The area names `area` indexes: the writable bit areas for set coil, the word areas otherwise.
@@ -53,5 +49,8 @@ void FillFunctionKeyData(CFunction& element, const ProtocolContext& ctx);
 // After the page has written its control values into `element`: applies the page's rules,
 // comparing with `before`, the element as it was before those values were taken over.
 PageUpdate ApplyFunctionKeyPageChange(CFunction& element, const CFunction& before, const ProtocolContext& ctx);
+
+inline constexpr PageRules<CFunction, FunctionKeyPageRanges, FunctionKeyPageControls> kFunctionKeyPageRules{
+    FunctionKeyRanges, FunctionKeyControls, FillFunctionKeyData, ApplyFunctionKeyPageChange};
 
 }  // namespace kelvo

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "protocols/protocol_traits.h"
+
 namespace kelvo {
 
 struct Point {
@@ -40,7 +42,9 @@ struct CanvasSize {
     int width = 432;
     int height = 144;
 
-    static CanvasSize ForProtocol(int protocol) { return protocol == 45 ? CanvasSize{288, 144} : CanvasSize{432, 144}; }
+    static CanvasSize ForProtocol(int protocol) {
+        return TraitsOf(protocol).smallPanel ? CanvasSize{288, 144} : CanvasSize{432, 144};
+    }
 
     // The panel in dots: 192 (128) x 64.
     int WidthDots() const { return width * 4 / 9; }

@@ -6,7 +6,6 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNamedProtocol = 31;
 constexpr int kLampPixels = 36;
 // Any protocol will do for a copy: every protocol-dependent field is copied over.
 constexpr int kCopyProtocol = 0;
@@ -14,7 +13,7 @@ constexpr int kCopyProtocol = 0;
 }  // namespace
 
 CLight::CLight(int protocol) : CLightFunc(ElementKind::Light, protocol) {
-    if (protocol == kNamedProtocol) {
+    if (TraitsOf(protocol).namedVariables) {
         namedRegisterCode = 0x0101;
         address = 1;
         subAddress = 1;
@@ -33,13 +32,18 @@ std::unique_ptr<CBase> CLight::Clone() const {
     return copy;
 }
 
-void CLight::VisitFields(FieldVisitor& v) {
-    VisitCommonFields(v);
-    v.Field("bitOffset", bitOffset);
-    v.Field("subType", subType);
-    v.Field("namedRegisterType", namedRegisterType);
-    v.Field("namedRegisterCode", namedRegisterCode);
+template <class Self, class Visitor>
+void CLight::FieldsOf(Self& self, Visitor& v) {
+    self.VisitCommonFields(v);
+    v.Field("bitOffset", self.bitOffset);
+    v.Field("subType", self.subType);
+    v.Field("namedRegisterType", self.namedRegisterType);
+    v.Field("namedRegisterCode", self.namedRegisterCode);
 }
+
+void CLight::VisitFields(FieldVisitor& v) { FieldsOf(*this, v); }
+
+void CLight::VisitFields(ConstFieldVisitor& v) const { FieldsOf(*this, v); }
 
 void CLight::Store(ArchiveWriter& ar) const {
     CLightFunc::Store(ar);
@@ -69,7 +73,7 @@ void CLight::Place(int left, int top) {
 }
 
 std::uint8_t CLight::AreaCodeFor(const ProtocolContext& ctx) const {
-    return ctx.protocol == kNamedProtocol ? namedRegisterType : AreaCode(ctx, area, AreaList::kReadableBits);
+    return ctx.traits().namedVariables ? namedRegisterType : AreaCode(ctx, area, AreaList::kReadableBits);
 }
 
 void CLight::BuildCompiled(CompileContext& ctx) {
@@ -103,14 +107,14 @@ std::uint8_t CLight::LampGlyph(int state) const {
 }
 
 CLightFunc::Range CLight::BitOffsetRange(const ProtocolContext& ctx) const {
-    const int code = ctx.protocol == kNamedProtocol ? namedRegisterType : AreaCode(ctx, area, AreaList::kWords);
+    const int code = ctx.traits().namedVariables ? namedRegisterType : AreaCode(ctx, area, AreaList::kWords);
     const int registerBytes = code & 0x0F;
     // A bit area (no bytes per register) still leaves bit 0.
     return {0, std::max(0, 8 * registerBytes - 1)};
 }
 
 void CLight::ApplyNamedVariable(const ProtocolContext& ctx) {
-    if (ctx.protocol != kNamedProtocol) return;
+    if (!ctx.traits().namedVariables) return;
     namedRegisterType = NamedVariableType(ctx, area, subType, AreaList::kReadableBits3);
     subAddress = NamedVariableNumber(ctx, area, subType, AreaList::kReadableBits3);
     namedRegisterCode = ModuleAddress(ModuleName(ctx, area, AreaList::kReadableBits3), address);

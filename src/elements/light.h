@@ -23,6 +23,7 @@ public:
     std::unique_ptr<CBase> Clone() const override;
     void Accept(ElementVisitor& visitor) override { visitor.Visit(*this); }
     void VisitFields(FieldVisitor& visitor) override;
+    void VisitFields(ConstFieldVisitor& visitor) const override;
 
     void Store(ArchiveWriter& ar) const override;
     void Load(ArchiveReader& ar) override;
@@ -54,6 +55,9 @@ public:
     std::uint8_t bitOffset = 0;
 
 protected:
+    // The fields the visits walk, listed once for a const element and a changeable one alike.
+    template <class Self, class Visitor>
+    static void FieldsOf(Self& self, Visitor& visitor);
     std::uint8_t SymbolCount() const override { return 2; }
     // The shape's filled lamp glyph, on a dark ground for positive and a light one for negative logic.
     void DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const override;

@@ -7,14 +7,10 @@ namespace kelvo {
 
 std::uint16_t BitAddress(int protocol, std::uint16_t address, std::uint8_t subAddress,
                          std::uint16_t namedRegisterCode) {
-    switch (protocol) {
-        case 11:
-        case 12:
-        case 18:
-        case 22: return static_cast<std::uint16_t>(subAddress + 16 * address);
-        case 31: return namedRegisterCode;
-        default: return address;
-    }
+    const ProtocolTraits traits = TraitsOf(protocol);
+    if (traits.bitAddressTimes16) return static_cast<std::uint16_t>(subAddress + 16 * address);
+    if (traits.namedVariables) return namedRegisterCode;
+    return address;
 }
 
 void CLightFunc::Store(ArchiveWriter& ar) const {
@@ -66,16 +62,21 @@ std::uint8_t CLightFunc::SafeSymbol() const {
     return std::min<std::uint8_t>(symbol, static_cast<std::uint8_t>(SymbolCount() - 1));
 }
 
-void CLightFunc::VisitCommonFields(FieldVisitor& v) {
-    VisitBaseFields(v);
-    v.Field("doubleSize", doubleSize);
-    v.Field("inverse", inverse);
-    v.Field("subAddress", subAddress);
-    v.Field("symbol", symbol);
-    v.Field("station", station);
-    v.Field("area", area);
-    v.Field("address", address);
+template <class Self, class Visitor>
+void CLightFunc::FieldsOf(Self& self, Visitor& v) {
+    self.VisitBaseFields(v);
+    v.Field("doubleSize", self.doubleSize);
+    v.Field("inverse", self.inverse);
+    v.Field("subAddress", self.subAddress);
+    v.Field("symbol", self.symbol);
+    v.Field("station", self.station);
+    v.Field("area", self.area);
+    v.Field("address", self.address);
 }
+
+void CLightFunc::VisitCommonFields(FieldVisitor& v) { FieldsOf(*this, v); }
+
+void CLightFunc::VisitCommonFields(ConstFieldVisitor& v) const { FieldsOf(*this, v); }
 
 void CLightFunc::CopyCommonTo(CLightFunc& copy) const {
     copy.rect = rect;

@@ -46,6 +46,9 @@ public:
     std::uint8_t symbol = 0;
 
 protected:
+    // The fields the visits walk, listed once for a const element and a changeable one alike.
+    template <class Self, class Visitor>
+    static void FieldsOf(Self& self, Visitor& visitor);
     CLightFunc(ElementKind kind, int protocol) : CBase(kind, protocol) {}
     CLightFunc(const CLightFunc&) = default;
     CLightFunc& operator=(const CLightFunc&) = default;
@@ -56,6 +59,7 @@ protected:
     std::uint8_t SafeSymbol() const;
     // The common fields of the file record, by name.
     void VisitCommonFields(FieldVisitor& visitor);
+    void VisitCommonFields(ConstFieldVisitor& visitor) const;
     // Copies what both kinds' screen copy takes from the common part.
     void CopyCommonTo(CLightFunc& copy) const;
     // Sets x and y from a canvas point (rounded half up) and places the element there.

@@ -5,8 +5,6 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNamedVariableProtocol = 31;
-
 void FitOffset(CLight& e, const ProtocolContext& ctx) {
     const CLightFunc::Range range = e.BitOffsetRange(ctx);
     e.bitOffset = static_cast<std::uint8_t>(std::clamp<std::int64_t>(e.bitOffset, range.min, range.max));
@@ -14,20 +12,25 @@ void FitOffset(CLight& e, const ProtocolContext& ctx) {
 
 // Protocol 31: a variable index the module does not have starts over at its first variable.
 void FitSubType(CLight& e, const ProtocolContext& ctx) {
-    if (ctx.protocol != kNamedVariableProtocol) return;
+    if (!ctx.traits().namedVariables) return;
     if (e.subType >= AddressSubTypeNames(ctx, AddressUse::Light, e.area).size()) e.subType = 0;
 }
 
 }  // namespace
 
 LightPageRanges LightRanges(const ProtocolContext& ctx, const CLight& e) {
-    const PositionRanges position = PositionRangesOf(e, CanvasSize::ForProtocol(ctx.protocol));
     const CLightFunc::Range offset = e.BitOffsetRange(ctx);
-    return {position.x, position.y, {offset.min, offset.max}};
+    LightPageRanges r;
+    static_cast<PositionRanges&>(r) = PositionRangesOf(e, CanvasSize::ForProtocol(ctx.protocol));
+    static_cast<AddressRanges&>(r) = AddressControls(ctx, AddressUse::Light, AddressOf(e));
+    r.offset = {offset.min, offset.max};
+    return r;
 }
 
-AddressControlState LightControls(const ProtocolContext& ctx, const CLight& e) {
-    return AddressControls(ctx, AddressUse::Light, AddressOf(e));
+LightPageControls LightControls(const ProtocolContext& ctx, const CLight& e) {
+    LightPageControls c;
+    static_cast<AddressVisibility&>(c) = AddressControls(ctx, AddressUse::Light, AddressOf(e));
+    return c;
 }
 
 void FillLightData(CLight& e, const ProtocolContext& ctx) {
@@ -44,7 +47,7 @@ PageUpdate ApplyLightPageChange(CLight& e, const CLight& before, const ProtocolC
     if (e.symbol != before.symbol || e.inverse != before.inverse) update.redraw = true;
     if (e.area != before.area) {
         FitSubType(e, ctx);
-        update.refillSubTypes = ctx.protocol == kNamedVariableProtocol;
+        update.refillSubTypes = ctx.traits().namedVariables;
     }
     // Every apply under protocol 31, so the record never holds a stale module address.
     e.ApplyNamedVariable(ctx);

@@ -174,12 +174,20 @@ void CDoVuzaPic::AdoptBitmapInfo() {
     bitmapHeader = header;
 }
 
+template <class Self, class Visitor>
+void CDoVuzaPic::FieldsOf(Self& self, Visitor& v) {
+    self.VisitBaseFields(v);
+    v.Blob("bitmapInfo", self.bitmapInfo);
+    v.Blob("pixels", self.pixels);
+}
+
 void CDoVuzaPic::VisitFields(FieldVisitor& v) {
-    VisitBaseFields(v);
-    v.Blob("bitmapInfo", bitmapInfo);
-    v.Blob("pixels", pixels);
+    FieldsOf(*this, v);
+    // The visitor may have set other bitmap information: check it and take its sizes.
     AdoptBitmapInfo();
 }
+
+void CDoVuzaPic::VisitFields(ConstFieldVisitor& v) const { FieldsOf(*this, v); }
 
 void CDoVuzaPic::Store(ArchiveWriter& ar) const {
     // Refuse to write a record that could not be read back.

@@ -96,6 +96,7 @@ public:
     std::unique_ptr<CBase> Clone() const override { return std::make_unique<CDoVuzaPic>(*this); }
     void Accept(ElementVisitor& visitor) override { visitor.Visit(*this); }
     void VisitFields(FieldVisitor& visitor) override;
+    void VisitFields(ConstFieldVisitor& visitor) const override;
 
     void Store(ArchiveWriter& ar) const override;
     void Load(ArchiveReader& ar) override;
@@ -124,6 +125,9 @@ public:
     std::int16_t pictureDataSize = 0;
 
 protected:
+    // The fields the visits walk, listed once for a const element and a changeable one alike.
+    template <class Self, class Visitor>
+    static void FieldsOf(Self& self, Visitor& visitor);
     // One set bit of the picture is one set dot, as in the panel's picture data.
     void DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const override;
 

@@ -11,7 +11,6 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNamedVariableProtocol = 31;
 // Protocol 31's variables are counted as 16-bit values for the default limits.
 constexpr unsigned kNamedVariableDefaultBytes = 2;
 
@@ -38,14 +37,13 @@ std::string AsPrintedNumber(std::string digits) {
 
 CRegister::CRegister(int protocol) : CBase(ElementKind::Register, protocol) {
     SetNewDefaults(protocol,
-                   protocol == kNamedVariableProtocol ? kNamedVariableDefaultBytes : FirstWordAreaBytes(protocol));
+                   TraitsOf(protocol).namedVariables ? kNamedVariableDefaultBytes : FirstWordAreaBytes(protocol));
     PlaceAtPosition();
 }
 
 CRegister::CRegister(const ProtocolContext& ctx, Point canvasPoint) : CBase(ElementKind::Register, ctx.protocol) {
-    SetNewDefaults(ctx.protocol, ctx.protocol == kNamedVariableProtocol
-                                     ? kNamedVariableDefaultBytes
-                                     : AreaCode(ctx, area, AreaList::kWords) & 0x0Fu);
+    SetNewDefaults(ctx.protocol, ctx.traits().namedVariables ? kNamedVariableDefaultBytes
+                                                             : AreaCode(ctx, area, AreaList::kWords) & 0x0Fu);
     x = PixelsToDots(canvasPoint.x);
     y = PixelsToDots(canvasPoint.y);
     Place(canvasPoint.x, canvasPoint.y);
@@ -71,7 +69,7 @@ CRegister::CRegister(const CRegister& other)
 }
 
 void CRegister::SetNewDefaults(int protocol, unsigned bytes) {
-    address = protocol == 7 ? kProtocol7Address : 0;
+    address = protocol == kOctalAddressProtocol ? kProtocol7Address : 0;
     signedValue = 0;
     inputUpper = DefaultUpperLimit(bytes);
     engUpper = inputUpper;
@@ -79,31 +77,36 @@ void CRegister::SetNewDefaults(int protocol, unsigned bytes) {
     engLower = 0;
 }
 
-void CRegister::VisitFields(FieldVisitor& v) {
-    VisitBaseFields(v);
-    v.Field("doubleSize", doubleSize);
-    v.Field("inverse", inverse);
-    v.Field("station", station);
-    v.Field("area", area);
-    v.Field("address", address);
-    v.Field("registerCount", registerCount);
-    v.Field("digits", digits);
-    v.Field("decimals", decimals);
-    v.Field("entry", entry);
-    v.Field("limitsOn", limitsOn);
-    v.Field("inputUpper", inputUpper);
-    v.Field("inputLower", inputLower);
-    v.Field("engUpper", engUpper);
-    v.Field("engLower", engLower);
-    v.Field("password", password);
-    v.Field("mode", mode);
-    v.Field("signedValue", signedValue);
-    v.Field("dataMode", dataMode);
-    v.Field("subAddress", subAddress);
-    v.Field("subType", subType);
-    v.Field("variableType", variableType);
-    v.Field("variableAddress", variableAddress);
+template <class Self, class Visitor>
+void CRegister::FieldsOf(Self& self, Visitor& v) {
+    self.VisitBaseFields(v);
+    v.Field("doubleSize", self.doubleSize);
+    v.Field("inverse", self.inverse);
+    v.Field("station", self.station);
+    v.Field("area", self.area);
+    v.Field("address", self.address);
+    v.Field("registerCount", self.registerCount);
+    v.Field("digits", self.digits);
+    v.Field("decimals", self.decimals);
+    v.Field("entry", self.entry);
+    v.Field("limitsOn", self.limitsOn);
+    v.Field("inputUpper", self.inputUpper);
+    v.Field("inputLower", self.inputLower);
+    v.Field("engUpper", self.engUpper);
+    v.Field("engLower", self.engLower);
+    v.Field("password", self.password);
+    v.Field("mode", self.mode);
+    v.Field("signedValue", self.signedValue);
+    v.Field("dataMode", self.dataMode);
+    v.Field("subAddress", self.subAddress);
+    v.Field("subType", self.subType);
+    v.Field("variableType", self.variableType);
+    v.Field("variableAddress", self.variableAddress);
 }
+
+void CRegister::VisitFields(FieldVisitor& v) { FieldsOf(*this, v); }
+
+void CRegister::VisitFields(ConstFieldVisitor& v) const { FieldsOf(*this, v); }
 
 void CRegister::Store(ArchiveWriter& ar) const {
     CBase::Store(ar);
@@ -178,7 +181,7 @@ void CRegister::BuildCompiled(CompileContext& ctx) {
     compiled[2] = static_cast<std::uint8_t>(Bit(inverse, 0) | Bit(doubleSize, 1) | Bit(dataMode, 2) | Bit(entry, 3) |
                                             Bit(signedValue, 4) | Bit(mode, 5) | Bit(password, 6) | Bit(limitsOn, 7));
     AddressBlock block = StandardAddressBlock(ctx.protocol, AddressOf(*this), AreaList::kWords);
-    if (ctx.protocol.protocol == kNamedVariableProtocol) {
+    if (ctx.protocol.traits().namedVariables) {
         block.areaCode = variableType;
         block.address = variableAddress;
     }
@@ -235,7 +238,7 @@ std::string RegisterSampleText(int digits, int decimals, bool signedValue) {
 std::string CRegister::SampleText() const { return RegisterSampleText(digits, decimals, signedValue != 0); }
 
 std::uint8_t CRegister::RecordAreaCode(const ProtocolContext& ctx) const {
-    return ctx.protocol == kNamedVariableProtocol ? variableType : AreaCode(ctx, area, AreaList::kWords);
+    return ctx.traits().namedVariables ? variableType : AreaCode(ctx, area, AreaList::kWords);
 }
 
 bool CRegister::FixInputLimits() { return FixLimitOrder(inputUpper, inputLower, signedValue != 0); }

@@ -40,6 +40,7 @@ public:
     std::unique_ptr<CBase> Clone() const override { return std::make_unique<CRegister>(*this); }
     void Accept(ElementVisitor& visitor) override { visitor.Visit(*this); }
     void VisitFields(FieldVisitor& visitor) override;
+    void VisitFields(ConstFieldVisitor& visitor) const override;
 
     void Store(ArchiveWriter& ar) const override;
     void Load(ArchiveReader& ar) override;
@@ -79,6 +80,9 @@ public:
     std::uint8_t variableType = 0;
 
 protected:
+    // The fields the visits walk, listed once for a const element and a changeable one alike.
+    template <class Self, class Visitor>
+    static void FieldsOf(Self& self, Visitor& visitor);
     // SampleText dot by dot from the panel's glyphs.
     void DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const override;
 

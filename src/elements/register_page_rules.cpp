@@ -1,7 +1,6 @@
 #include "elements/register_page_rules.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "elements/address_rules.h"
 #include "elements/plc_address.h"
@@ -10,28 +9,8 @@
 namespace kelvo {
 namespace {
 
-constexpr int kNamedVariableProtocol = 31;
-// 32-bit counters of protocols 20 and 23 ("C_double") are addressed from 200 to 255.
-constexpr std::uint8_t kDoubleCounterCode = 0xD2;
-constexpr LimitRange kDoubleCounterRange{200, 255, false};
 constexpr int kCellWidthDots = 8;
 constexpr int kCellHeightDots = 16;
-
-bool IsOneOf(int protocol, std::initializer_list<int> protocols) {
-    return std::find(protocols.begin(), protocols.end(), protocol) != protocols.end();
-}
-
-bool HasDoubleCounters(int protocol) { return protocol == 20 || protocol == 23; }
-
-// The value a box shows for `value`: a range with min >= max holds its max.
-std::int64_t FitToBox(std::int64_t value, const NumberBoxRange& range) {
-    return range.min >= range.max ? range.max : std::clamp(value, range.min, range.max);
-}
-
-template <class T>
-void FitField(T& field, const NumberBoxRange& range) {
-    field = static_cast<T>(FitToBox(field, range));
-}
 
 // Bytes of the value: (area code x register count) & 0x0F, the count the record gives the panel in
 // byte 7. Under protocol 31 the code is the chosen variable's type, so a 32-bit variable gets
@@ -40,16 +19,15 @@ unsigned ValueBytes(const ProtocolContext& ctx, const CRegister& e) {
     return static_cast<unsigned>((e.RecordAreaCode(ctx) * e.registerCount) & 0x0F);
 }
 
-bool EntryLockedByArea(int protocol, std::string_view area) {
-    return (IsOneOf(protocol, {3, 16, 34}) && area == "3x") || (IsOneOf(protocol, {29, 30}) && area == "AIW");
+bool EntryLockedByArea(const ProtocolTraits& traits, std::string_view area) {
+    return (traits.readOnlyInputRegisters && area == "3x") || (traits.analogueWords && area == "AIW");
 }
 
 // Areas that allow no entry or have a fixed register count.
 void ApplyAreaRules(CRegister& e, const ProtocolContext& ctx) {
     const std::string_view area = RegisterAreaName(ctx, e);
-    const int p = ctx.protocol;
-    if (IsOneOf(p, {3, 16, 34}) && area == "3x") e.entry = 0;
-    if (const auto fixed = FixedRegisterCount(p, area)) e.registerCount = *fixed;
+    if (ctx.traits().readOnlyInputRegisters && area == "3x") e.entry = 0;
+    if (const auto fixed = FixedRegisterCount(ctx.protocol, area)) e.registerCount = *fixed;
 }
 
 // Decimals never exceed digits: the box that changed wins.
@@ -81,10 +59,9 @@ std::span<const std::string> RegisterSubTypeNames(const ProtocolContext& ctx, co
 }
 
 LimitRange RegisterLimitRange(const ProtocolContext& ctx, const CRegister& e) {
-    if (HasDoubleCounters(ctx.protocol) && e.RecordAreaCode(ctx) == kDoubleCounterCode) {
-        LimitRange range = kDoubleCounterRange;
-        range.isSigned = e.signedValue != 0;
-        return range;
+    if (ctx.traits().doubleCounters && e.RecordAreaCode(ctx) == kDoubleCounterCode) {
+        // The 32-bit counters are addressed from 200 to 255.
+        return {kDoubleCounterValues.min, kDoubleCounterValues.max, e.signedValue != 0};
     }
     return LimitRangeForBytes(ValueBytes(ctx, e), e.signedValue != 0);
 }
@@ -108,7 +85,7 @@ void FitRegisterLimits(CRegister& e, const ProtocolContext& ctx, bool wasSigned)
 }
 
 void ApplyNamedVariable(CRegister& e, const ProtocolContext& ctx) {
-    if (ctx.protocol != kNamedVariableProtocol) return;
+    if (!ctx.traits().namedVariables) return;
     e.variableType = NamedVariableType(ctx, e.area, e.subType, AreaList::kWords);
     e.subAddress = NamedVariableNumber(ctx, e.area, e.subType, AreaList::kWords);
     e.variableAddress = ModuleAddress(ModuleName(ctx, e.area, AreaList::kWords), e.address);
@@ -122,16 +99,10 @@ RegisterPageRanges RegisterRanges(const ProtocolContext& ctx, const CRegister& e
         CanvasSize::ForProtocol(ctx.protocol), e.CanvasWidthChars() * kCellWidthDots * scale, kCellHeightDots * scale);
     r.x = {0, position.xMax};
     r.y = {0, position.yMax};
-    r.station = address.station;
-    r.address = address.address;
-    r.subAddress = address.subAddress;
-    r.registerCount = address.registerCount;
+    static_cast<AddressRanges&>(r) = address;
     r.decimals = {0, CRegister::kMaxDecimals};
     r.digits = {CRegister::kMinDigits, CRegister::kMaxDigits};
     r.limits = RegisterLimitRange(ctx, e);
-    r.stationHex = address.stationHex;
-    r.addressOctal = address.addressOctal;
-    r.addressHex = address.addressHex;
     return r;
 }
 
@@ -139,13 +110,10 @@ RegisterPageControls RegisterControls(const ProtocolContext& ctx, const CRegiste
     const std::string_view area = RegisterAreaName(ctx, e);
     const AddressControlState address = AddressControls(ctx, AddressUse::Register, AddressOf(e));
     RegisterPageControls c;
-    c.showSubType = address.showSubType;
-    c.showRegisterCount = address.showRegisterCount;
-    c.showSubAddress = address.showSubAddress;
+    static_cast<AddressVisibility&>(c) = address;
     c.signedEnabled = e.mode != 0;
-    c.entryEnabled = !EntryLockedByArea(ctx.protocol, area);
+    c.entryEnabled = !EntryLockedByArea(ctx.traits(), area);
     c.passwordEnabled = e.entry != 0;
-    c.registerCountEnabled = address.registerCountEnabled;
     c.inputLimitsEnabled = e.limitsOn != 0;
     c.engLimitsEnabled = e.limitsOn != 0 && e.dataMode != 0;
     c.wideLimits = RegisterHasWideLimits(ctx, e);
@@ -153,13 +121,11 @@ RegisterPageControls RegisterControls(const ProtocolContext& ctx, const CRegiste
 }
 
 void FillRegisterData(CRegister& e, const ProtocolContext& ctx) {
-    const bool namedVariables = ctx.protocol == kNamedVariableProtocol;
-    if (HasDoubleCounters(ctx.protocol) && e.RecordAreaCode(ctx) == kDoubleCounterCode) e.registerCount = 2;
+    const bool namedVariables = ctx.traits().namedVariables;
+    if (ctx.traits().doubleCounters && e.RecordAreaCode(ctx) == kDoubleCounterCode) e.registerCount = 2;
     const RegisterPageRanges ranges = RegisterRanges(ctx, e);
-    FitField(e.station, ranges.station);
-    FitField(e.address, ranges.address);
-    // Under protocol 31 the sub-address is the chosen variable's number, not a box value.
-    if (!namedVariables) FitField(e.subAddress, ranges.subAddress);
+    // Under named variables the sub-address is the chosen variable's number, not a box value.
+    FitAddressFields(e, ranges, ctx);
     FitField(e.registerCount, ranges.registerCount);
     FitField(e.decimals, ranges.decimals);
     FitField(e.digits, ranges.digits);
@@ -182,7 +148,7 @@ RegisterPageUpdate ApplyRegisterPageChange(CRegister& e, const CRegister& before
         update.redraw = true;
     }
 
-    if (ctx.protocol == kNamedVariableProtocol) {
+    if (ctx.traits().namedVariables) {
         if (e.area != before.area) {
             update.refillSubTypes = true;
             // A variable index the new module does not have starts over at its first variable.

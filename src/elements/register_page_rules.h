@@ -18,23 +18,17 @@ class CRegister;
 // shape (page_rules.h).
 
 // Every number box of the page with its range and number base.
-struct RegisterPageRanges {
-    NumberBoxRange x, y, station, address, subAddress, registerCount, decimals, digits;
+struct RegisterPageRanges : PositionRanges, AddressRanges {
+    NumberBoxRange decimals, digits;
     LimitRange limits;  // the four limit boxes
-    bool stationHex = false;
-    bool addressHex = false;
-    bool addressOctal = false;
 };
 
-// Which controls are shown and enabled for the element's current data.
-struct RegisterPageControls {
-    bool showSubType = false;  // protocol 31: the variable combo replaces the register count
-    bool showRegisterCount = false;
-    bool showSubAddress = false;
+// Which controls are shown and enabled for the element's current data (named variables: the
+// variable combo replaces the register count).
+struct RegisterPageControls : AddressVisibility {
     bool signedEnabled = false;  // only in decimal mode
     bool entryEnabled = false;
-    bool passwordEnabled = false;  // only while entry is on
-    bool registerCountEnabled = false;
+    bool passwordEnabled = false;     // only while entry is on
     bool inputLimitsEnabled = false;  // the input limits and the data-mode combo
     bool engLimitsEnabled = false;
     bool wideLimits = false;  // 32-bit values: typed limits go through ParseRegisterLimit
@@ -76,5 +70,8 @@ void FillRegisterData(CRegister& element, const ProtocolContext& ctx);
 // After the page has written its control values into `element`: applies the page's rules,
 // comparing with `before`, the element as it was before those values were taken over.
 RegisterPageUpdate ApplyRegisterPageChange(CRegister& element, const CRegister& before, const ProtocolContext& ctx);
+
+inline constexpr PageRules<CRegister, RegisterPageRanges, RegisterPageControls> kRegisterPageRules{
+    RegisterRanges, RegisterControls, FillRegisterData, ApplyRegisterPageChange};
 
 }  // namespace kelvo

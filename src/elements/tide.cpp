@@ -28,12 +28,17 @@ std::unique_ptr<CBase> CTide::Clone() const {
     return copy;
 }
 
-void CTide::VisitFields(FieldVisitor& v) {
-    VisitCommonFields(v);
-    v.Field("sampleInterval", sampleInterval);
-    v.Field("samplePoints", samplePoints);
-    v.Field("subAddress", subAddress);
+template <class Self, class Visitor>
+void CTide::FieldsOf(Self& self, Visitor& v) {
+    self.VisitCommonFields(v);
+    v.Field("sampleInterval", self.sampleInterval);
+    v.Field("samplePoints", self.samplePoints);
+    v.Field("subAddress", self.subAddress);
 }
+
+void CTide::VisitFields(FieldVisitor& v) { FieldsOf(*this, v); }
+
+void CTide::VisitFields(ConstFieldVisitor& v) const { FieldsOf(*this, v); }
 
 void CTide::Store(ArchiveWriter& ar) const {
     CBarTide::Store(ar);

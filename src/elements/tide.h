@@ -22,6 +22,7 @@ public:
     std::unique_ptr<CBase> Clone() const override;
     void Accept(ElementVisitor& visitor) override { visitor.Visit(*this); }
     void VisitFields(FieldVisitor& visitor) override;
+    void VisitFields(ConstFieldVisitor& visitor) const override;
     void Store(ArchiveWriter& ar) const override;
     void Load(ArchiveReader& ar) override;
     void ComputeCompiledSize() override { compiledSize = 24; }
@@ -37,6 +38,9 @@ public:
     std::uint16_t sampleInterval = 5;  // seconds
 
 protected:
+    // The fields the visits walk, listed once for a const element and a changeable one alike.
+    template <class Self, class Visitor>
+    static void FieldsOf(Self& self, Visitor& visitor);
     // A sketch: dark field with an axis, its ticks and a sample curve in light dots.
     void DrawDots(Painter& painter, const DrawContext& ctx, const Rect& dots) const override;
 

@@ -49,14 +49,20 @@ ImageBuildResult BuildCopy(CProject& project, const ImageBuildInputs& inputs, Pr
     ImageBuildResult result;
     result.image = JoinImage(state);
     result.rawDataCheck = state.flags.rawDataCheck;
-    if (result.image.bytes.size() > image_format::kMaxImageSize) {
+    result.imageSize = result.image.bytes.size();
+    const auto failedAfterJoin = [&result](ImageBuildStatus status) {
+        ImageBuildResult failed = Failed(status);
+        failed.imageSize = result.imageSize;
+        return failed;
+    };
+    if (result.imageSize > image_format::kMaxImageSize) {
         prompter.Message(image_messages::kCapacityExceeded, "", MessageIcon::Error);
-        return Failed(ImageBuildStatus::CapacityExceeded);
+        return failedAfterJoin(ImageBuildStatus::CapacityExceeded);
     }
 
     if (result.rawDataCheck >= 1 && result.rawDataCheck <= 3) {
         const Answer answer = prompter.Question(image_messages::kRawDataQuestion, "", QuestionButtons::OkCancel);
-        if (answer == Answer::Ok) return Failed(ImageBuildStatus::CancelledAtRawData);
+        if (answer == Answer::Ok) return failedAfterJoin(ImageBuildStatus::CancelledAtRawData);
     }
     return result;
 }

@@ -48,6 +48,9 @@ enum class ImageBuildStatus {
 struct ImageBuildResult {
     ImageBuildStatus status = ImageBuildStatus::Built;
     DownloadImage image;  // empty unless built
+    // The joined image's length in bytes, also when it was too long to keep; 0 when the build
+    // ended before joining.
+    std::size_t imageSize = 0;
     // The raw-data check the compile steps reported (1 registers, 3 graphs); kept when the user
     // chose to download anyway.
     std::uint8_t rawDataCheck = 0;

@@ -62,14 +62,17 @@ ClipRead ReadClip(std::span<const std::uint8_t> data, int protocol) {
     ClipRead read;
     if (data.size() > kClipLimit.maxBytes) {
         read.error = CannotPaste("the clipboard holds more than " + std::to_string(kClipLimit.maxBytes) + " bytes");
+        read.failure = {MessageId::PasteTooLarge, {std::to_string(kClipLimit.maxBytes)}};
         return read;
     }
     if (data.size() < kHeaderSize || !std::equal(kMagic.begin(), kMagic.end(), data.begin()) ||
         data[kMagic.size()] != kClipVersion) {
         read.error = CannotPaste("the clipboard does not hold an element of this editor");
+        read.failure = {MessageId::PasteNotAnElement, {}};
         return read;
     }
     read.sourceProtocol = data[kMagic.size() + 1];
+    read.failure = {MessageId::PasteDamaged, {std::to_string(read.sourceProtocol)}};
     try {
         read.element = ReadRecord(data.subspan(kHeaderSize), protocol);
     } catch (const FormatError& e) {
@@ -86,6 +89,10 @@ ClipRead ReadClip(std::span<const std::uint8_t> data, int protocol) {
                 CannotPaste("the element of " + std::to_string(PixelsToDots(r.right - r.left)) + " x " +
                             std::to_string(PixelsToDots(r.bottom - r.top)) + " dots is larger than the panel's " +
                             std::to_string(canvas.WidthDots()) + " x " + std::to_string(canvas.HeightDots()));
+            read.failure = {
+                MessageId::PasteLargerThanPanel,
+                {std::to_string(PixelsToDots(r.right - r.left)), std::to_string(PixelsToDots(r.bottom - r.top)),
+                 std::to_string(canvas.WidthDots()), std::to_string(canvas.HeightDots())}};
             read.element.reset();
         }
     }

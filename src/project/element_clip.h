@@ -29,6 +29,7 @@ struct ClipRead {
     std::unique_ptr<CBase> element;  // null when the bytes cannot become an element here
     int sourceProtocol = -1;         // the protocol of the project it was copied from, when known
     std::string error;               // for the user (UTF-8)
+    Failure failure;                 // the same by id
 };
 
 // Reads clipboard bytes into an element of a project of `protocol`: the record must read back as

@@ -15,7 +15,7 @@ constexpr std::string_view kOpenError = "文件打开错误!";
 constexpr std::string_view kIllegalFormat = "文件格式非法!";
 constexpr std::string_view kImported = "旧工程导入成功!";
 
-OldImportOutcome Failure(OldImportStatus status, std::string detail) {
+OldImportOutcome Failed(OldImportStatus status, std::string detail) {
     OldImportOutcome outcome;
     outcome.status = status;
     outcome.detail = std::move(detail);
@@ -41,27 +41,27 @@ OldImportOutcome ImportOldProject(const std::string& oldPath, const std::string&
         old = ReadFileBytes(oldPath, kOldProjectLimit);
     } catch (const FileError& e) {
         prompter.Message(kOpenError, "", MessageIcon::Error);
-        return Failure(OldImportStatus::OpenFailed, e.what());
+        return Failed(OldImportStatus::OpenFailed, e.what());
     }
     ConvertedOldProject converted;
     try {
         converted = ConvertOldProject(old);
     } catch (const FormatError& e) {
         prompter.Message(kIllegalFormat, "", MessageIcon::Error);
-        return Failure(OldImportStatus::IllegalFormat, "\"" + ShownPath(oldPath) + "\": " + e.what());
+        return Failed(OldImportStatus::IllegalFormat, "\"" + ShownPath(oldPath) + "\": " + e.what());
     }
-    if (proceed && !proceed()) return Failure(OldImportStatus::Cancelled, "the import was cancelled");
+    if (proceed && !proceed()) return Failed(OldImportStatus::Cancelled, "the import was cancelled");
     if (IsSameFile(oldPath, newPath)) {
         const std::string detail =
             "\"" + ShownPath(newPath) + "\" is the old project itself; the new project needs another name";
-        prompter.Message(detail, "", MessageIcon::Error);
-        return Failure(OldImportStatus::WriteFailed, detail);
+        prompter.Fail({MessageId::OldImportOntoItself, {newPath}}, detail);
+        return Failed(OldImportStatus::WriteFailed, detail);
     }
     try {
         WriteFileAtomically(newPath, converted.project);
     } catch (const FileError& e) {
-        prompter.Message(e.what(), "", MessageIcon::Error);
-        return Failure(OldImportStatus::WriteFailed, e.what());
+        prompter.Fail(e.failure(), e.what());
+        return Failed(OldImportStatus::WriteFailed, e.what());
     }
     prompter.Message(kImported, "", MessageIcon::Information);
     OldImportOutcome outcome;

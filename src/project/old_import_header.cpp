@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "protocols/protocol_traits.h"
+
 namespace kelvo {
 namespace {
 
@@ -13,7 +15,6 @@ constexpr std::string_view kMagic = "Pelto";
 constexpr std::uint8_t kFormatVersion = 1;
 constexpr std::uint8_t kFormatMarker = 1;
 constexpr int kHeaderReserved = 98;
-constexpr std::uint8_t kOctalProtocol = 7;
 constexpr std::uint8_t kFallbackProtocol = 4;
 // Old codes from here on are already protocol numbers.
 constexpr std::uint8_t kFirstUnmappedCode = 14;
@@ -59,14 +60,14 @@ std::uint8_t NewProtocolNumber(std::uint8_t oldCode) {
 
 std::uint16_t ConvertControlAddress(int protocol, std::uint32_t oldAddress) {
     if (protocol == kS7Protocol) return static_cast<std::uint16_t>(oldAddress / 8);
-    if (protocol == kOctalProtocol) return OctalReading(oldAddress);
+    if (TraitsOf(protocol).octalAddresses) return OctalReading(oldAddress);
     return static_cast<std::uint16_t>(oldAddress);
 }
 
 std::uint16_t ConvertCoilAddress(int protocol, std::uint32_t oldAddress) {
     if (protocol == kS7Protocol) return static_cast<std::uint16_t>(oldAddress / 8);
     if (CountsCoilsInWords(protocol)) return static_cast<std::uint16_t>(oldAddress / 16);
-    if (protocol == kOctalProtocol) return OctalReading(oldAddress);
+    if (TraitsOf(protocol).octalAddresses) return OctalReading(oldAddress);
     return static_cast<std::uint16_t>(oldAddress);
 }
 

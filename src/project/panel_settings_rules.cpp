@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "support/num_edit_rules.h"
+#include "protocols/protocol_traits.h"
 
 namespace kelvo {
 namespace {
-
-// The protocol that names its control register with a ":" between area and number.
-constexpr int kColonProtocol = 15;
-// The protocols whose word addresses start at 1.
-constexpr std::array kFirstAddressOneProtocols = {3, 16, 19, 20, 21, 23, 24, 25, 34, 37};
 
 int Bit(PanelFlag flag) { return 1 << static_cast<int>(flag); }
 
@@ -36,11 +31,10 @@ std::uint8_t WithPanelFlag(std::uint8_t flags, PanelFlag flag, bool on) {
 
 PanelSettingsRanges PanelSettingsRangesFor(int protocol, const ProtocolProfile& profile) {
     PanelSettingsRanges r;
-    const bool fromOne = std::find(kFirstAddressOneProtocols.begin(), kFirstAddressOneProtocols.end(), protocol) !=
-                         kFirstAddressOneProtocols.end();
-    r.controlRegisterMin = fromOne ? 1 : 0;
+    const ProtocolTraits traits = TraitsOf(protocol);
+    r.controlRegisterMin = traits.controlRegisterFromOne ? 1 : 0;
     r.controlRegisterMax = profile.wordAddressMax;
-    r.controlRegisterOctal = protocol == NumEditRules::kOctalProtocol;
+    r.controlRegisterOctal = traits.octalAddresses;
     r.stationMin = profile.stationMin;
     r.stationMax = profile.stationMax;
     return r;
@@ -71,13 +65,14 @@ PanelSettingsControls EvaluatePanelSettings(const PanelSettings& settings, int p
     for (int i = 0; i < kPanelFlagCount; ++i) {
         c.directionEnabled[i] = registers[i] >= 0;
         if (registers[i] < 0) continue;
-        c.labels[i] = "对应" + area + (protocol == kColonProtocol ? ":" : "") + RegisterText(registers[i], octal);
+        c.labels[i] =
+            "对应" + area + (TraitsOf(protocol).colonFlagLabels ? ":" : "") + RegisterText(registers[i], octal);
     }
     c.flagsEnabled = profile.panelFlagsEnabled != 0;
     c.screenSaverScreenEnabled = settings.screenSaverAction == kScreenSaverShowScreen;
     c.controlRegisterEnabled = anyFlag;
     c.areaEnabled = anyFlag && profile.panelFlagsRequireRegister != 0;
-    c.stationEnabled = anyFlag && protocol != kColonProtocol;
+    c.stationEnabled = anyFlag && !TraitsOf(protocol).colonFlagLabels;
     return c;
 }
 

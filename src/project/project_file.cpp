@@ -108,10 +108,15 @@ void ReadSettings(ArchiveReader& ar, CProject& p, int version) {
 void ReadHeader(ArchiveReader& ar, CProject& p) {
     const std::uint8_t lead = ar.U8();
     auto magic = ar.Raw(kMagicSize);
-    if (lead != kLeadByte || !MagicMatches(magic.data())) throw FormatError("this is not a Kelvo project file");
+    if (lead != kLeadByte || !MagicMatches(magic.data())) {
+        throw FormatError("this is not a Kelvo project file", {MessageId::ProjectNotKelvo, {}});
+    }
     p.formatVersion = ar.U8();
     p.formatMarker = ar.U8();
-    if (p.formatMarker != 1) throw FormatError("the file's format marker is " + std::to_string(p.formatMarker));
+    if (p.formatMarker != 1) {
+        throw FormatError("the file's format marker is " + std::to_string(p.formatMarker),
+                          {MessageId::ProjectFormatMarker, {std::to_string(p.formatMarker)}});
+    }
     ar.setFormatVersion(p.formatVersion);
     ReadSettings(ar, p, p.formatVersion);
     p.ApplyProfile();
@@ -121,36 +126,38 @@ void ReadHeader(ArchiveReader& ar, CProject& p) {
 void ReadScreens(ArchiveReader& ar, CProject& p) {
     const std::uint32_t count = ar.Count(kMinObjectSize);
     for (std::uint32_t i = 0; i < count; ++i) p.screens.push_back(ar.ObjectOf<CMainView>("screen"));
-    if (p.screens.empty()) throw FormatError("the project holds no screen");
+    if (p.screens.empty()) throw FormatError("the project holds no screen", {MessageId::ProjectNoScreen, {}});
     if (p.currentScreenIndex >= p.screens.size()) p.currentScreenIndex = 0;
 }
 
 }  // namespace
 
-bool CheckProjectFile(const std::string& path, Prompter& prompter) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        prompter.Message("打开文件" + path + "时出错!", "", MessageIcon::Error);
-        return false;
-    }
+ProjectCheck PreCheckProjectFile(const std::string& path) {
+    const auto fail = [&path](MessageId id, const std::string& what) {
+        return ProjectCheck{false, {id, {path}}, "\"" + ShownPath(path) + "\" " + what};
+    };
     std::uint8_t head[1 + kMagicSize + 2] = {};
-    in.read(reinterpret_cast<char*>(head), sizeof head);
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (got >= 1 + kMagicSize && head[0] == kLeadByte && MagicMatches(head + 1)) {
-        if (got == sizeof head && head[1 + kMagicSize + 1] == 1) return true;
-        prompter.Message("软件版本不匹配!", "文件格式错误", MessageIcon::Error);
-        return false;
+    std::size_t got = 0;
+    try {
+        got = ReadFileHead(path, head, kProjectFileLimit);
+    } catch (const FileError& e) {
+        return {false, e.failure(), e.what()};
     }
-    prompter.Message("请确认是否为wsw文件!", "文件格式错误", MessageIcon::Error);
-    return false;
+    if (got == 0) return fail(MessageId::FileEmpty, "is empty");
+    if (got >= 1 + kMagicSize && head[0] == kLeadByte && MagicMatches(head + 1)) {
+        if (got == sizeof head && head[1 + kMagicSize + 1] == 1) return {true, {}, {}};
+        return fail(MessageId::ProjectVersionMismatch, "was written by another version of the software");
+    }
+    return fail(MessageId::ProjectNotKelvo, "is not a Kelvo project file");
 }
 
-Bytes WriteProject(CProject& project) {
-    project.formatVersion = CProject::kFormatVersion;
-    return ProjectRecords(project);
+bool CheckProjectFile(const std::string& path, Prompter& prompter) {
+    const ProjectCheck check = PreCheckProjectFile(path);
+    if (!check.ok) prompter.Fail(check.failure, check.error);
+    return check.ok;
 }
 
-Bytes ProjectRecords(const CProject& project) {
+Bytes WriteProject(const CProject& project) {
     ArchiveWriter ar;
     WriteHeader(ar, project);
     ar.Count(static_cast<std::uint32_t>(project.screens.size()));
@@ -170,7 +177,7 @@ std::unique_ptr<CProject> ReadProject(std::span<const std::uint8_t> data) {
 }
 
 std::unique_ptr<CProject> CopyProject(const CProject& project) {
-    auto copy = ReadProject(ProjectRecords(project));
+    auto copy = ReadProject(WriteProject(project));
     copy->formatVersion = project.formatVersion;
     copy->currentScreenIndex = project.currentScreenIndex;
     copy->projectOpen = project.projectOpen;
@@ -181,21 +188,29 @@ ProjectLoad LoadProjectFile(const std::string& path) {
     ProjectLoad result;
     try {
         const Bytes data = ReadFileBytes(path, kProjectFileLimit);
+        if (data.empty()) throw FormatError("the file is empty", {MessageId::FileEmpty, {}});
         result.project = ReadProject(data);
     } catch (const FileError& e) {
         result.error = e.what();
+        result.failure = e.failure();
     } catch (const FormatError& e) {
         result.error = "The project file \"" + ShownPath(path) + "\" cannot be read: " + e.what();
+        // The reader's own id, or damage; either way naming this file first.
+        result.failure = {e.generic() ? MessageId::ProjectDamaged : e.failure().id, {path}};
+        if (!e.generic())
+            result.failure.args.insert(result.failure.args.end(), e.failure().args.begin(), e.failure().args.end());
     }
     return result;
 }
 
-std::string SaveProjectFile(const std::string& path, CProject& project) {
+std::string SaveProjectFile(const std::string& path, CProject& project, Failure* failure) {
     try {
         WriteFileAtomically(path, WriteProject(project));
     } catch (const FileError& e) {
+        if (failure) *failure = e.failure();
         return e.what();
     }
+    project.formatVersion = CProject::kFormatVersion;
     return {};
 }
 

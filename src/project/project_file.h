@@ -14,15 +14,21 @@ class Prompter;
 // A real project is a few hundred kilobytes at most; a file past this is not read at all.
 inline constexpr ReadLimit kProjectFileLimit{16u << 20, "a project file"};
 
-// The pre-check made before a project file is opened: lead byte, magic and format marker.
-// Shows its own messages; true when the file may be read.
+// The pre-check made before a project file is opened: a readable file that is neither empty nor
+// too large, then lead byte, magic and format marker. Tells the failure through the prompter;
+// true when the file may be read.
 bool CheckProjectFile(const std::string& path, Prompter& prompter);
 
-// The whole project file; sets the project's format version to 13.
-Bytes WriteProject(CProject& project);
+struct ProjectCheck {
+    bool ok = false;
+    Failure failure;    // why not, for the editor
+    std::string error;  // the same in English
+};
+ProjectCheck PreCheckProjectFile(const std::string& path);
 
-// The same bytes without touching the project (its format version is left as read).
-Bytes ProjectRecords(const CProject& project);
+// The whole project file, always in the newest layout (format version 13); the project is left as
+// it is.
+Bytes WriteProject(const CProject& project);
 
 // Reads a project file's bytes into a fresh project; raises FormatError on bad input.
 std::unique_ptr<CProject> ReadProject(std::span<const std::uint8_t> data);
@@ -33,12 +39,15 @@ std::unique_ptr<CProject> CopyProject(const CProject& project);
 struct ProjectLoad {
     std::unique_ptr<CProject> project;  // null on failure
     std::string error;                  // names the file and what is wrong
+    Failure failure;                    // the same by id
 };
 
 // Reads and parses a project file; the caller swaps it in only on success.
 ProjectLoad LoadProjectFile(const std::string& path);
 
-// Saves atomically; returns an empty string on success, otherwise the reason.
-std::string SaveProjectFile(const std::string& path, CProject& project);
+// Saves atomically; returns an empty string on success, otherwise the reason (and, where
+// `failure` is given, the reason by id). After a save the project has the format version of its
+// file; a failed save leaves it untouched.
+std::string SaveProjectFile(const std::string& path, CProject& project, Failure* failure = nullptr);
 
 }  // namespace kelvo

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "protocols/protocol_traits.h"
+
 namespace kelvo {
 namespace {
 
@@ -144,9 +146,9 @@ CommDefaults DefaultCommParameters(int protocol) {
     return d;
 }
 
-bool UsesCommStation(int protocol) { return protocol == 14 || protocol == 21 || protocol == 31; }
+bool UsesCommStation(int protocol) { return TraitsOf(protocol).commStation; }
 
-bool UsesReplyTimeout(int protocol) { return protocol == 2 || protocol == 3 || protocol == 34; }
+bool UsesReplyTimeout(int protocol) { return TraitsOf(protocol).replyTimeout; }
 
 CommStationRange CommStationLimits(int protocol) {
     return protocol == 21 ? CommStationRange{1, 247} : CommStationRange{};

@@ -1,5 +1,6 @@
 #pragma once
 #include "protocols/protocol_profile.h"
+#include "protocols/protocol_traits.h"
 
 namespace kelvo {
 
@@ -7,6 +8,8 @@ namespace kelvo {
 struct ProtocolContext {
     int protocol = 0;
     const ProtocolProfile& profile;
+
+    ProtocolTraits traits() const { return TraitsOf(protocol); }
 };
 
 }  // namespace kelvo

@@ -1,6 +1,8 @@
 // ApplyProtocolProfile: defaults, then the protocol's row of the profile table.
 #include "protocols/protocol_profile.h"
 
+#include <algorithm>
+
 #include "protocols/protocol_profile_data.h"
 
 namespace kelvo {
@@ -79,6 +81,11 @@ ProfileSideEffects ApplyProtocolProfile(ProtocolProfile& profile, int protocol, 
     if (row == nullptr) return {};
     ApplyRow(profile, *row, commStation);
     return row->sideEffects;
+}
+
+std::string_view AreaNameAt(std::span<const std::string> names, std::size_t index) {
+    if (names.empty()) return {};
+    return names[std::min(index, names.size() - 1)];
 }
 
 }  // namespace kelvo

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,10 @@ ProfileSideEffects ApplyProtocolProfile(ProtocolProfile& profile, int protocol, 
 // The first word area of `protocol` (what a new register reads), without building a profile;
 // empty for a protocol without areas.
 std::string_view FirstWordArea(int protocol);
+
+// The name at `index` of an area list; an index past the end (kept from a file) names the last
+// area. Empty for an empty list.
+std::string_view AreaNameAt(std::span<const std::string> names, std::size_t index);
 
 // Index of a named-parameter list in ProtocolProfile::namedParameters.
 enum class NamedParameterSet { WordA = 0, WordB = 7, BitA = 14, BitB = 20 };

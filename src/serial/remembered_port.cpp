@@ -29,7 +29,10 @@ void RememberPort(const std::string& folder, const std::string& portPath) {
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) throw FileError("Cannot create the folder \"" + folder + "\": " + ec.message());
+    if (ec) {
+        throw FileError({MessageId::FolderCreateFailed, {folder, std::to_string(ec.value())}},
+                        "Cannot create the folder \"" + folder + "\": " + ec.message());
+    }
     const std::string text = portPath + "\n";
     WriteFileAtomically((std::filesystem::path(folder) / kFileName).string(),
                         {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});

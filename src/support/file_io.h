@@ -1,17 +1,24 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "support/bytes.h"
+#include "support/failure.h"
 
 namespace kelvo {
 
-// Raised when a file cannot be read or written; the text names the file and the system's reason.
+// Raised when a file cannot be read or written; the text names the file and the system's reason,
+// the failure says the same by id.
 class FileError : public std::runtime_error {
 public:
-    explicit FileError(const std::string& what) : std::runtime_error(what) {}
+    FileError(Failure failure, const std::string& what) : std::runtime_error(what), failure_(std::move(failure)) {}
+    const Failure& failure() const { return failure_; }
+
+private:
+    Failure failure_;
 };
 
 // The most a reader takes from one file, and what it calls such a file in its message.
@@ -26,6 +33,10 @@ inline constexpr ReadLimit kAnyDataFile{64u << 20, "a data file"};
 // Reads a whole file, refusing one larger than `limit` before allocating for it; a device or a
 // pipe without a size is read only up to the limit.
 Bytes ReadFileBytes(const std::string& path, ReadLimit limit = kAnyDataFile);
+
+// Reads the first bytes of a file into `head` (as many as fit), after the same checks as
+// ReadFileBytes: a folder and a file larger than `limit` are refused. Returns how many were read.
+std::size_t ReadFileHead(const std::string& path, std::span<std::uint8_t> head, ReadLimit limit);
 
 // How the writer makes its temporary file. Unnamed: with O_TMPFILE, falling back to a named one
 // where the filesystem has no such files; Named: always named (for tests of that path).

@@ -50,7 +50,7 @@ bool NumEditRules::SetRange(double minimum, double maximum) {
 
 void NumEditRules::SetHex(bool on, int protocol) {
     hex_ = on;
-    if (protocol != kOctalProtocol) octal_ = false;
+    if (!TraitsOf(protocol).octalAddresses) octal_ = false;
 }
 
 // Hex and octal texts hold digits only, and an unsigned box shows no sign: neither goes below zero.

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <variant>
 
+#include "protocols/protocol_traits.h"
+
 namespace kelvo {
 
 // What a numeric box says about its text; the numbers are the codes the property pages test.
@@ -26,7 +28,7 @@ public:
     static constexpr double kDefaultMinimum = -65535;
     static constexpr double kDefaultMaximum = 65535;
     // The protocol whose addresses are octal keeps octal mode when hex mode changes.
-    static constexpr int kOctalProtocol = 7;
+    static constexpr int kOctalProtocol = kOctalAddressProtocol;
 
     // Stores the range; false when minimum >= maximum, which disables the box.
     bool SetRange(double minimum, double maximum);

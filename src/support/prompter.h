@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/failure.h"
+
 namespace kelvo {
 
 enum class MessageIcon { Information, Warning, Error, Question };
@@ -21,6 +23,12 @@ public:
                                        Answer defaultAnswer) {
         (void)defaultAnswer;
         return Question(text, caption, buttons);
+    }
+    // A failure of the core: `text` is its English text, which prompters without a table of
+    // their own show; the editor shows the failure's Chinese text instead.
+    virtual void Fail(const Failure& failure, std::string_view text) {
+        (void)failure;
+        Message(text, "", MessageIcon::Error);
     }
 };
 

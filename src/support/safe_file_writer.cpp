@@ -22,8 +22,8 @@ constexpr std::string_view kTemporaryPrefix = ".kelvo-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr mode_t kDefaultUmask = 022;
 
-[[noreturn]] void Fail(const std::string& what, const std::string& path, int err) {
-    throw FileError(what + " \"" + ShownPath(path) + "\": " + std::strerror(err));
+[[noreturn]] void Fail(MessageId id, const std::string& what, const std::string& path, int err) {
+    throw FileError({id, {path, std::to_string(err)}}, what + " \"" + ShownPath(path) + "\": " + std::strerror(err));
 }
 
 // The file a save really replaces: the target of a symbolic link, or the path itself.
@@ -40,7 +40,7 @@ std::string ResolveTarget(const std::string& path) {
         }
         current = link;
     }
-    throw FileError("Too many symbolic links at \"" + ShownPath(path) + "\"");
+    throw FileError({MessageId::FileTooManyLinks, {path}}, "Too many symbolic links at \"" + ShownPath(path) + "\"");
 }
 
 std::string FolderOf(const std::string& path) {
@@ -72,7 +72,7 @@ void WriteAll(int fd, std::span<const std::uint8_t> data, const std::string& pat
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Fail("Cannot write", path, errno);
+            Fail(MessageId::FileWriteFailed, "Cannot write", path, errno);
         }
         done += static_cast<size_t>(n);
     }
@@ -92,18 +92,21 @@ mode_t CurrentUmask() {
 // A device, a FIFO or a terminal is written into as it is, as cp does.
 void WriteIntoNode(const std::string& target, std::span<const std::uint8_t> data) {
     UniqueFd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
-    if (!fd.valid()) Fail("Cannot open", target, errno);
+    if (!fd.valid()) Fail(MessageId::FileOpenFailed, "Cannot open", target, errno);
     WriteAll(fd.get(), data, target);
     // Many devices and every FIFO have nothing to sync.
-    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS) Fail("Cannot flush", target, errno);
-    if (::close(fd.Release()) != 0) Fail("Cannot close", target, errno);
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
+        Fail(MessageId::FileWriteFailed, "Cannot flush", target, errno);
+    if (::close(fd.Release()) != 0) Fail(MessageId::FileWriteFailed, "Cannot close", target, errno);
 }
 
 void RefuseReadOnly(const std::string& target, const struct stat& st) {
     // No write bit at all: the owner protected the file, also against a save as root.
     if ((st.st_mode & 0222) == 0)
-        throw FileError("Cannot replace \"" + ShownPath(target) + "\": the file is read-only");
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) Fail("Cannot replace", target, errno);
+        throw FileError({MessageId::FileReadOnly, {target}},
+                        "Cannot replace \"" + ShownPath(target) + "\": the file is read-only");
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        Fail(MessageId::FileReplaceFailed, "Cannot replace", target, errno);
 }
 
 // Removes a temporary file that a killed save of the same target left behind. A save that is
@@ -132,14 +135,15 @@ Temporary CreateTemporary(int dir, const std::string& folder, const std::string&
         if (t.fd.valid()) {
             t.unnamed = true;
         } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) {
-            Fail("Cannot create a temporary file in", folder, errno);
+            Fail(MessageId::TemporaryFileFailed, "Cannot create a temporary file in", folder, errno);
         }
     }
     for (int attempt = 0; !t.fd.valid(); ++attempt) {
-        if (attempt == 100) Fail("Cannot create a temporary file in", folder, EEXIST);
+        if (attempt == 100) Fail(MessageId::TemporaryFileFailed, "Cannot create a temporary file in", folder, EEXIST);
         t.name = attempt == 0 ? preferredName : RandomTemporaryName();
         t.fd = UniqueFd(::openat(dir, t.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600));
-        if (!t.fd.valid() && errno != EEXIST) Fail("Cannot create a temporary file in", folder, errno);
+        if (!t.fd.valid() && errno != EEXIST)
+            Fail(MessageId::TemporaryFileFailed, "Cannot create a temporary file in", folder, errno);
     }
     // Marks the file as in use for RemoveStaleTemporary of other saves.
     ::flock(t.fd.get(), LOCK_EX);
@@ -168,14 +172,15 @@ void TakeOwnerAndMode(int fd, const struct stat* old, const std::string& folder)
             mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);  // never set-id for an owner it did not have
         }
     }
-    if (::fchmod(fd, mode) != 0) Fail("Cannot set the permissions of a new file in", folder, errno);
+    if (::fchmod(fd, mode) != 0)
+        Fail(MessageId::PermissionsNotSet, "Cannot set the permissions of a new file in", folder, errno);
 }
 
 void WriteTemporary(Temporary& t, std::span<const std::uint8_t> data, const struct stat* old,
                     const std::string& folder) {
     const std::string shown = folder + "/" + (t.unnamed ? std::string("(temporary file)") : t.name);
     WriteAll(t.fd.get(), data, shown);
-    if (::fsync(t.fd.get()) != 0) Fail("Cannot flush", shown, errno);
+    if (::fsync(t.fd.get()) != 0) Fail(MessageId::FileWriteFailed, "Cannot flush", shown, errno);
     TakeOwnerAndMode(t.fd.get(), old, folder);
 }
 
@@ -184,7 +189,7 @@ bool SaveReplacing(const std::string& target, const struct stat* old, std::span<
                    TemporaryKind kind) {
     const std::string folder = FolderOf(target);
     UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.valid()) Fail("Cannot open the folder", folder, errno);
+    if (!dir.valid()) Fail(MessageId::FolderOpenFailed, "Cannot open the folder", folder, errno);
     const std::string preferred = TemporaryNameFor(target);
     RemoveStaleTemporary(dir.get(), preferred);
 
@@ -193,7 +198,7 @@ bool SaveReplacing(const std::string& target, const struct stat* old, std::span<
         WriteTemporary(t, data, old, folder);
         if (t.unnamed && !LinkTemporary(dir.get(), t, preferred)) return false;
         if (::renameat(dir.get(), t.name.c_str(), dir.get(), NameOf(target).c_str()) != 0) {
-            Fail("Cannot replace", target, errno);
+            Fail(MessageId::FileReplaceFailed, "Cannot replace", target, errno);
         }
     } catch (...) {
         if (!t.name.empty()) ::unlinkat(dir.get(), t.name.c_str(), 0);
@@ -212,12 +217,15 @@ std::string TemporaryNameFor(const std::string& target) {
 }
 
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> data, TemporaryKind temporary) {
-    if (path.empty() || path.back() == '/') throw FileError("\"" + ShownPath(path) + "\" does not name a file");
+    if (path.empty() || path.back() == '/')
+        throw FileError({MessageId::FileNotAName, {path}}, "\"" + ShownPath(path) + "\" does not name a file");
     const std::string target = ResolveTarget(path);
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT) Fail("Cannot write", target, errno);
-    if (exists && S_ISDIR(st.st_mode)) throw FileError("\"" + ShownPath(target) + "\" is a folder, not a file");
+    if (!exists && errno != ENOENT) Fail(MessageId::FileWriteFailed, "Cannot write", target, errno);
+    if (exists && S_ISDIR(st.st_mode)) {
+        throw FileError({MessageId::FileIsFolder, {target}}, "\"" + ShownPath(target) + "\" is a folder, not a file");
+    }
     if (exists && !S_ISREG(st.st_mode)) return WriteIntoNode(target, data);
     if (exists) RefuseReadOnly(target, st);
     if (!SaveReplacing(target, exists ? &st : nullptr, data, temporary)) {

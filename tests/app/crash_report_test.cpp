@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -54,6 +55,17 @@ void DivideByZero() {
 void IllegalInstruction() { __builtin_trap(); }
 
 void Abort() { std::abort(); }
+
+// A fault in our code called back from the C library, which keeps no frame pointers.
+int CompareAndFault(const void*, const void*) {
+    WriteLowAddress();
+    return 0;
+}
+
+void FaultInsideLibraryCallback() {
+    int values[4] = {4, 3, 2, 1};
+    std::qsort(values, 4, sizeof values[0], CompareAndFault);
+}
 
 struct FaultCase {
     const char* name;
@@ -154,6 +166,55 @@ TEST(CrashReport, EachFatalSignalWritesItsReportAndEndsTheProcess) {
         EXPECT_TRUE(HasLine(lines, "RIP: [0-9A-F]{16}  EFlags: [0-9A-F]{16}"));
         EXPECT_TRUE(HasLine(lines, "Call Stack:"));
         EXPECT_TRUE(HasLine(lines, "([0-9A-F]{16}  /.*)?  \\+[0-9A-F]{8,}  Exception Offset"));
+    }
+}
+
+// The module of each frame of the report's call stack, in order.
+std::vector<std::string> StackModules(const std::vector<std::string>& lines) {
+    const std::regex changed("[0-9A-F]{16}  (/.*)  \\+[0-9A-F]{8,}.*");
+    const std::regex same("  \\+[0-9A-F]{8,}.*");
+    std::vector<std::string> modules;
+    bool inStack = false;
+    for (const std::string& line : lines) {
+        std::smatch match;
+        if (line == "Call Stack:") {
+            inStack = true;
+        } else if (inStack && std::regex_match(line, match, changed)) {
+            modules.push_back(match[1].str());
+        } else if (inStack && std::regex_match(line, same) && !modules.empty()) {
+            modules.push_back(modules.back());
+        } else if (inStack) {
+            modules.push_back("?");
+        }
+    }
+    return modules;
+}
+
+// The walk goes on through frames without a frame pointer (the C library's) back into ours.
+TEST(CrashReport, TheCallStackGoesThroughTheLibraryBackIntoTheProgram) {
+    SKIP_WHERE_THE_SANITIZER_OWNS_SIGNALS();
+    const std::string process = std::filesystem::read_symlink("/proc/self/exe").string();
+    const struct {
+        const char* name;
+        void (*fault)();
+        bool faultInProgram;
+    } cases[] = {{"abort", Abort, false}, {"callback from qsort", FaultInsideLibraryCallback, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_TRUE(WIFSIGNALED(RunFaultingChild(dir / "Dump", c.fault)));
+        const auto reports = Reports(dir / "Dump");
+        ASSERT_EQ(reports.size(), 1u);
+        const auto modules = StackModules(Lines(reports[0]));
+        std::ostringstream shown;
+        for (const auto& m : modules) shown << m << '\n';
+        SCOPED_TRACE(shown.str());
+        ASSERT_GE(modules.size(), 3u);
+        EXPECT_EQ(modules[0] == process, c.faultInProgram);
+        const auto library = std::find_if(modules.begin(), modules.end(),
+                                          [](const std::string& m) { return m.find("libc.so") != std::string::npos; });
+        ASSERT_NE(library, modules.end());
+        EXPECT_NE(std::find(library, modules.end(), process), modules.end());
     }
 }
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "cli/cli_support.h"
-#include "cli/project_json.h"
 #include "fixtures/program_run.h"
 #include "fixtures/temp_dir.h"
+#include "json/project_json.h"
 #include "project/old_import.h"
 #include "project/project_file.h"
 

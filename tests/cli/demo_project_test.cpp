@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "cli/project_json.h"
 #include "fixtures/sample_project.h"
+#include "json/project_json.h"
 #include "project/project_file.h"
 #include "support/file_io.h"
 #include "support/format_error.h"

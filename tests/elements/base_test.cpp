@@ -16,6 +16,7 @@ public:
     std::unique_ptr<CBase> Clone() const override { return std::make_unique<BoxElement>(*this); }
     void Accept(ElementVisitor&) override {}
     void VisitFields(FieldVisitor& v) override { VisitBaseFields(v); }
+    void VisitFields(ConstFieldVisitor& v) const override { VisitBaseFields(v); }
     const char* ClassName() const override { return "CBox"; }
     void Place(int left, int top) override { rect = {left, top, left + w_, top + h_}; }
     void ComputeCompiledSize() override { compiledSize = 9; }

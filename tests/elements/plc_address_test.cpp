@@ -346,6 +346,7 @@ public:
     std::unique_ptr<CBase> Clone() const override { return std::make_unique<StubElement>(*this); }
     void Accept(ElementVisitor&) override {}
     void VisitFields(FieldVisitor&) override {}
+    void VisitFields(ConstFieldVisitor&) const override {}
 };
 
 TEST(AddressBlockTest, AddressOfCopiesTheElementsFields) {

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "fixtures/recording_prompter.h"
 #include "support/file_io.h"
@@ -64,7 +67,7 @@ TEST(ProjectFileTest, OneScreenProjectBytes) {
     ASSERT_EQ(header.size(), 33u);
     const Bytes expected = Concat({header, Zeros(98), {0x01, 0x00}, kScreenClass, ScreenRecord(1), AlarmRecord(1)});
     EXPECT_EQ(WriteProject(p), expected);
-    EXPECT_EQ(p.formatVersion, 13);
+    EXPECT_EQ(p.formatVersion, 5);  // the writer changes nothing
 }
 
 TEST(ProjectFileTest, SecondScreenReusesTheClassTag) {
@@ -144,35 +147,45 @@ TEST(ProjectFileTest, ProfileIsAppliedAfterTheHeader) {
     EXPECT_EQ(back->comm.protocolSubCode, 2);
 }
 
-TEST(ProjectFileTest, PreCheckRefusesWithTheThreeMessages) {
+TEST(ProjectFileTest, PreCheckGivesEachFaultItsOwnReason) {
     TempDir dir;
+    const std::string path = dir / "p.wsw";
     struct Case {
-        Bytes head;
-        std::vector<std::string> texts;
-        bool passes;
+        const char* name;
+        std::function<void()> make;
+        std::optional<Failure> failure;  // none: the file passes
     };
+    const auto head = [&](Bytes bytes) { return [&path, bytes] { WriteBytes(path, bytes); }; };
     const Case cases[] = {
-        {{0x08, 'g', 'g', 'w', 'w', 'w', 13, 1}, {}, true},
-        {{0x08, 'P', 'e', 'l', 't', 'o', 13, 1}, {}, true},
-        {{0x08, 'g', 'e', 'l', 't', 'w', 99, 1}, {}, true},  // bytes match one magic or the other
-        {{0x08, 'g', 'g', 'w', 'w', 'w', 13, 2}, {"软件版本不匹配!"}, false},
-        {{0x05, 'g', 'g', 'w', 'w', 'w', 13, 1}, {"请确认是否为wsw文件!"}, false},
-        {{0x08, 'g', 'g', 'x', 'w', 'w', 13, 1}, {"请确认是否为wsw文件!"}, false},
-        {{}, {"请确认是否为wsw文件!"}, false},
+        {"magic", head({0x08, 'g', 'g', 'w', 'w', 'w', 13, 1}), std::nullopt},
+        {"other magic", head({0x08, 'P', 'e', 'l', 't', 'o', 13, 1}), std::nullopt},
+        {"mixed magic", head({0x08, 'g', 'e', 'l', 't', 'w', 99, 1}), std::nullopt},
+        {"format marker", head({0x08, 'g', 'g', 'w', 'w', 'w', 13, 2}),
+         Failure{MessageId::ProjectVersionMismatch, {path}}},
+        {"lead byte", head({0x05, 'g', 'g', 'w', 'w', 'w', 13, 1}), Failure{MessageId::ProjectNotKelvo, {path}}},
+        {"random bytes", head({0x08, 'g', 'g', 'x', 'w', 'w', 13, 1}), Failure{MessageId::ProjectNotKelvo, {path}}},
+        {"empty", head({}), Failure{MessageId::FileEmpty, {path}}},
+        {"100 MB",
+         [&] {
+             WriteBytes(path, {0x08, 'g', 'g', 'w', 'w', 'w', 13, 1});
+             std::filesystem::resize_file(path, 100u << 20);
+         },
+         Failure{MessageId::FileTooLarge, {path, std::to_string(kProjectFileLimit.maxBytes)}}},
+        {"folder", [&] { std::filesystem::create_directory(path); }, Failure{MessageId::FileIsFolder, {path}}},
+        {"missing", [] {}, Failure{MessageId::FileOpenFailed, {path, std::to_string(ENOENT)}}},
     };
     for (const auto& c : cases) {
-        const std::string path = dir / "p.wsw";
-        WriteBytes(path, c.head);
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path);
+        c.make();
         RecordingPrompter prompter;
-        EXPECT_EQ(CheckProjectFile(path, prompter), c.passes);
-        EXPECT_EQ(prompter.Texts(), c.texts);
-        if (!c.passes) {
-            EXPECT_EQ(prompter.prompts()[0].caption, "文件格式错误");
+        EXPECT_EQ(CheckProjectFile(path, prompter), !c.failure);
+        ASSERT_EQ(prompter.prompts().size(), c.failure ? 1u : 0u);
+        if (c.failure) {
+            EXPECT_EQ(prompter.prompts()[0].failure, c.failure);
+            EXPECT_NE(prompter.prompts()[0].text.find("p.wsw"), std::string::npos) << prompter.prompts()[0].text;
         }
     }
-    RecordingPrompter prompter;
-    EXPECT_FALSE(CheckProjectFile(dir / "missing.wsw", prompter));
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"打开文件" + (dir / "missing.wsw") + "时出错!"});
 }
 
 TEST(ProjectFileTest, SaveAndLoadRoundTripThroughTheDisk) {
@@ -221,6 +234,19 @@ TEST(ProjectFileTest, FailedSaveReportsAndLeavesTheOldFile) {
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir / "")) ++entries;
     EXPECT_EQ(entries, 1);
+}
+
+// A project read from an older layout is written in the newest one: after a save it has its
+// file's version, after a failed save the one it was read with.
+TEST(ProjectFileTest, SaveGivesTheProjectItsFilesVersionOnlyOnSuccess) {
+    TempDir dir;
+    CProject p;
+    p.ResetForNewProject(3);
+    p.formatVersion = 10;
+    EXPECT_NE(SaveProjectFile(dir / "no-such-folder/x.wsw", p), "");
+    EXPECT_EQ(p.formatVersion, 10);
+    ASSERT_EQ(SaveProjectFile(dir / "x.wsw", p), "");
+    EXPECT_EQ(p.formatVersion, CProject::kFormatVersion);
 }
 
 TEST(ProjectFileTest, FailedLoadNamesTheFileAndWhatIsWrong) {

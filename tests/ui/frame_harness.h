@@ -83,12 +83,7 @@ struct FrameHarness {
         dir.Write(name, WriteProject(p));
         return Path(name);
     }
-    Bytes ProjectBytes() {
-        const std::uint8_t version = project().formatVersion;
-        Bytes bytes = WriteProject(project());
-        project().formatVersion = version;
-        return bytes;
-    }
+    Bytes ProjectBytes() { return WriteProject(project()); }
     // A change through the undo stack, so that the document is modified.
     void MakeModified() {
         PlcChoice choice{project().protocol, project().comm};

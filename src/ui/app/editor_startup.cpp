@@ -16,6 +16,8 @@
 #include "app/recovery_file.h"
 #include "image/data_files.h"
 #include "image/driver_selection.h"
+#include "ui/app/chinese_translations.h"
+#include "ui/app/crash_notice.h"
 #include "ui/app/dialog_screenshot.h"
 #include "ui/app/first_paint.h"
 #include "ui/app/main_frame.h"
@@ -92,6 +94,7 @@ int RunEditor(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Sornet"));
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
+    LoadChineseTranslations(app);
     const Options options = ParseOptions(app);
 
     const std::filesystem::path program = ProgramDirectory();
@@ -119,6 +122,8 @@ int RunEditor(int argc, char* argv[]) {
                        options.test.autosaveMs > 0 ? options.test.autosaveMs : CAutosave::kIntervalMs);
     prompter.setParent(&frame);
     dialogs.setParent(&frame);
+    StartFolder folder([&frame] { return frame.document().path(); }, settings);
+    dialogs.SetStartFolder(&folder);
     plc.setParent(&frame);
     if (options.quitAfterFirstPaint) new FirstPaintQuit(&frame);
     CentreOnScreen(frame);
@@ -130,6 +135,7 @@ int RunEditor(int argc, char* argv[]) {
     const bool unattended = !options.screenshot.isEmpty() || !options.dialog.isEmpty() || options.quitAfterFirstPaint;
     AnsweringPrompter answering(AnswerNamed(options.test.answer));
     Prompter& asker = options.test.answer.isEmpty() ? static_cast<Prompter&>(prompter) : answering;
+    if (!unattended) ShowCrashNotice(dump, settings, options.test.answer.isEmpty() ? nullptr : &answering, &frame);
     const bool restored =
         !unattended && OfferRecovery(LeftRecoveryFiles(recovery, ::getpid()), frame.document(), autosave, asker);
     if (!restored && !options.file.isEmpty()) frame.OpenFile(options.file.toStdString());

@@ -58,6 +58,7 @@ CMainFrame::CMainFrame(FrameServices services, QWidget* parent)
     }());
     CreateActions();
     CreateMenus();
+    CreateViewCommands();
     CreateToolBar();
     CreateStatusBar();
     ConnectCommands();
@@ -66,7 +67,7 @@ CMainFrame::CMainFrame(FrameServices services, QWidget* parent)
     UpdateTitle();
     UpdateRecentFileActions();
     RefreshCommands();
-    resize(1000, 560);
+    RestoreLayout();
 }
 
 CMainFrame::~CMainFrame() {
@@ -172,6 +173,7 @@ void CMainFrame::CreateToolBar() {
 }
 
 void CMainFrame::CreateStatusBar() {
+    CreateViewPanes();
     protocolPane_ = new QLabel(kNoProtocol, this);
     protocolPane_->setFixedWidth(kProtocolPaneWidth);
     statusBar()->addPermanentWidget(protocolPane_);
@@ -205,7 +207,7 @@ void CMainFrame::RefreshCommands() {
 }
 
 void CMainFrame::UpdateTitle() {
-    setWindowTitle(QString::fromStdString(DocumentRules::WindowTitle(doc_->path())));
+    setWindowTitle(QString::fromStdString(DocumentRules::WindowTitle(doc_->path(), doc_->readOnly())));
     setWindowModified(doc_->IsModified());
 }
 

@@ -23,6 +23,7 @@ class Prompter;
 
 namespace kelvo::ui {
 
+class CCapacityMeter;
 class CDorvaDoc;
 class CDorvaView;
 class FileChooser;
@@ -60,6 +61,14 @@ public:
     const std::vector<QAction*>& actions(CommandId id) const;
     QToolBar& toolBar() { return *toolBar_; }
     QLabel& protocolPane() { return *protocolPane_; }
+    // The status panes: the pointer in dots, the selected element, the image size, the zoom.
+    QLabel& pointerPane() { return *pointerPane_; }
+    QLabel& selectionPane() { return *selectionPane_; }
+    CCapacityMeter& capacityPane() { return *capacityPane_; }
+    QLabel& zoomPane() { return *zoomPane_; }
+    // The view settings' actions in "查看": zoom in, out, fit, the original size, high contrast,
+    // the character grid; and the F6 pair.
+    QAction* viewAction(const QString& name) const;
     const RecentFiles& recentFiles() const { return recent_; }
 
     // Pane 1 shows the panel model: 2 "Tarvex V4.5", 4 "Solvan V1", anything else "Tarvex V4".
@@ -88,6 +97,9 @@ public:
     void ShowAbout();
     void OpenHelp();
     void RefreshCommands();
+    // Inserts the picture in `path` with its corner at the grid point under `canvasPixels`, as
+    // the insert-picture command would: one undo step.
+    void InsertPictureAt(const QString& path, QPoint canvasPixels);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +114,13 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void ConnectCommands();
+    // The window's size and the panes' sizes: from the last session, within the screen.
+    void RestoreLayout();
+    void SaveLayout();
+    void CreateViewCommands();
+    void CreateViewPanes();
+    void UpdateSelectionPane();
+    void UpdateZoomPane();
     void LoadProtocols();
     void LoadDownloadPort();
 
@@ -118,6 +137,11 @@ private:
     CDorvaView* view_;
     QToolBar* toolBar_ = nullptr;
     QLabel* protocolPane_ = nullptr;
+    QLabel* pointerPane_ = nullptr;
+    QLabel* selectionPane_ = nullptr;
+    CCapacityMeter* capacityPane_ = nullptr;
+    QLabel* zoomPane_ = nullptr;
+    std::map<QString, QAction*> viewActions_;
     std::map<CommandId, std::vector<QAction*>> actions_;
     std::vector<QAction*> recentActions_;
     RecentFiles recent_;

@@ -229,6 +229,7 @@ void CMainFrame::OpenHelp() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     if (doc_->SaveModified()) {
+        SaveLayout();
         event->accept();
     } else {
         event->ignore();
@@ -246,6 +247,9 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 bool CMainFrame::OpenDropped(const QMimeData& data) {
     const QList<QUrl> urls = data.urls();
     if (urls.isEmpty() || !urls.first().isLocalFile()) return false;
+    if (urls.size() > 1) {
+        services_.prompter.Message("一次只能打开一个工程，现在打开第一个。", "", MessageIcon::Information);
+    }
     OpenFile(urls.first().toLocalFile().toStdString());
     return true;
 }

@@ -5,6 +5,7 @@
 #include "image/data_files.h"
 #include "image/driver_selection.h"
 #include "image/font_files.h"
+#include "image/image_messages.h"
 #include "serial/download_messages.h"
 #include "serial/remembered_port.h"
 #include "support/file_io.h"
@@ -34,14 +35,17 @@ void CMainFrame::ChooseComPort() {
     downloadPort_ = dialog.Chosen();
     DriverSelection& drivers = services_.drivers;
     drivers.comPort = downloadPort_.IsVirtual() ? 0 : PortByteFromName(downloadPort_.path);
-    std::string failure;
-    if (!drivers.WriteSettings()) failure = "settings file not written";
+    if (!drivers.WriteSettings()) {
+        services_.prompter.Message(image_messages::FileNotWritten(drivers.files().SettingsFile().string()), "",
+                                   MessageIcon::Warning);
+    }
     try {
         RememberPort(services_.writableDirectory.string(), downloadPort_.path);
+    } catch (const FileError& e) {
+        services_.prompter.Fail(e.failure(), e.what());
     } catch (const std::exception& e) {
-        failure = e.what();
+        services_.prompter.Fail({}, e.what());
     }
-    if (!failure.empty()) services_.prompter.Message(failure, MessageCaption(), MessageIcon::Warning);
 }
 
 void CMainFrame::Download() {

@@ -13,8 +13,6 @@
 namespace kelvo::ui {
 namespace {
 
-std::string ReplaceQuestion(const std::string& target) { return target + " 已存在, 是否替换?"; }
-
 // What the converter could not carry over as it was; empty when everything came across.
 std::string NotCarriedOver(const OldImportSummary& summary) {
     if (summary.notes.empty()) return {};
@@ -39,7 +37,7 @@ void CMainFrame::ImportOld() {
     const OldImportOutcome outcome = ImportOldProject(oldPath, target, services_.prompter, [this, &target] {
         std::error_code ec;
         if (std::filesystem::exists(target, ec) &&
-            services_.prompter.QuestionWithDefault(ReplaceQuestion(target), DocumentRules::kAppTitle,
+            services_.prompter.QuestionWithDefault(DocumentRules::ReplaceQuestion(target), DocumentRules::kAppTitle,
                                                    QuestionButtons::YesNoCancel, Answer::No) != Answer::Yes) {
             return false;
         }

@@ -2,6 +2,9 @@
 
 #include <QMessageBox>
 
+#include "ui/app/message_texts.h"
+#include "ui/app/standard_buttons.h"
+
 namespace kelvo::ui {
 namespace {
 
@@ -29,10 +32,15 @@ QMessageBox::StandardButton ButtonOf(Answer answer) {
 
 }  // namespace
 
-void QtPrompter::Message(std::string_view text, std::string_view caption, MessageIcon icon) {
-    QMessageBox box(IconOf(icon), caption.empty() ? QStringLiteral("Kelvo") : Text(caption), Text(text),
-                    QMessageBox::Ok, parent_);
+// Every box carries the editor's one caption; the texts say what the core's captions named.
+void QtPrompter::Message(std::string_view text, std::string_view, MessageIcon icon) {
+    QMessageBox box(IconOf(icon), AppCaption(), Text(text), QMessageBox::Ok, parent_);
+    ChineseButtonTexts(box);
     box.exec();
+}
+
+void QtPrompter::Fail(const Failure& failure, std::string_view) {
+    Message(ChineseText(failure).toStdString(), "", MessageIcon::Error);
 }
 
 Answer QtPrompter::Question(std::string_view text, std::string_view caption, QuestionButtons buttons) {
@@ -44,13 +52,13 @@ Answer QtPrompter::QuestionWithDefault(std::string_view text, std::string_view c
     return Ask(text, caption, buttons, defaultAnswer);
 }
 
-Answer QtPrompter::Ask(std::string_view text, std::string_view caption, QuestionButtons buttons,
+Answer QtPrompter::Ask(std::string_view text, std::string_view, QuestionButtons buttons,
                        std::optional<Answer> defaultAnswer) {
     QMessageBox::StandardButtons standard = QMessageBox::Ok | QMessageBox::Cancel;
     if (buttons == QuestionButtons::YesNoCancel) standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     if (buttons == QuestionButtons::YesNo) standard = QMessageBox::Yes | QMessageBox::No;
-    QMessageBox box(QMessageBox::Question, caption.empty() ? QStringLiteral("Kelvo") : Text(caption), Text(text),
-                    standard, parent_);
+    QMessageBox box(QMessageBox::Question, AppCaption(), Text(text), standard, parent_);
+    ChineseButtonTexts(box);
     // Without a choice the box picks its own default (the first accepting button).
     if (defaultAnswer && (standard & ButtonOf(*defaultAnswer))) box.setDefaultButton(ButtonOf(*defaultAnswer));
     switch (box.exec()) {

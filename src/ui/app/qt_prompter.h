@@ -16,6 +16,8 @@ public:
     Answer Question(std::string_view text, std::string_view caption, QuestionButtons buttons) override;
     Answer QuestionWithDefault(std::string_view text, std::string_view caption, QuestionButtons buttons,
                                Answer defaultAnswer) override;
+    // The failure's Chinese text.
+    void Fail(const Failure& failure, std::string_view text) override;
 
 private:
     Answer Ask(std::string_view text, std::string_view caption, QuestionButtons buttons,

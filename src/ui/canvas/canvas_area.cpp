@@ -1,79 +1,153 @@
 #include "ui/canvas/canvas_area.h"
 
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTreeWidget>
+
+#include <cmath>
 
 #include "project/project.h"
 #include "ui/canvas/canvas_tool.h"
-#include "ui/canvas/display_background.h"
 #include "ui/canvas/dorva_view.h"
-#include "ui/canvas/qt_dot_painter.h"
+#include "ui/canvas/dot_raster.h"
+#include "ui/canvas/view_panes.h"
 #include "ui/document/dorva_doc.h"
 
 namespace kelvo::ui {
 namespace {
 
-// A colour the panel's dots never take, so the frame shows on dark (inverse) elements as on light.
-const QColor kFrameColour(0, 90, 220);
+constexpr int kOutline = 2;  // the selection's outline, in pixels outside the element
 
-Point CanvasPoint(const QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    return {p.x(), p.y()};
+// Fills a band `width` pixels wide just outside `r`.
+void OutlineOutside(QPainter& p, const QRect& r, int width, const QColor& colour) {
+    p.fillRect(r.left() - width, r.top() - width, r.width() + 2 * width, width, colour);
+    p.fillRect(r.left() - width, r.bottom() + 1, r.width() + 2 * width, width, colour);
+    p.fillRect(r.left() - width, r.top(), width, r.height(), colour);
+    p.fillRect(r.right() + 1, r.top(), width, r.height(), colour);
+}
+
+// A whole device-pixel ratio draws the dots at the device's own pixels; others are scaled.
+int WholeDeviceRatio(qreal ratio) {
+    const int whole = static_cast<int>(std::lround(ratio));
+    return whole >= 1 && std::abs(ratio - whole) < 0.01 ? whole : 1;
 }
 
 }  // namespace
 
 CCanvasArea::CCanvasArea(CDorvaView& view, QWidget* parent)
     : QWidget(parent), view_(view), canvas_(CanvasSize::ForProtocol(0)) {
-    setFixedSize(canvas_.width, canvas_.height);
     setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    UpdateSize();
 }
 
 void CCanvasArea::SetCanvas(CanvasSize size) {
     canvas_ = size;
     hasCanvas_ = true;
-    setFixedSize(size.width, size.height);
+    UpdateSize();
     update();
+}
+
+void CCanvasArea::SetZoom(CanvasZoom zoom) {
+    if (zoom == look_.zoom) return;
+    look_.zoom = zoom;
+    UpdateSize();
+    update();
+    emit zoomChanged();
+}
+
+void CCanvasArea::SetPalette(const PanelPalette& palette) {
+    look_.palette = &palette;
+    update();
+}
+
+void CCanvasArea::SetCellGrid(bool on) {
+    look_.cellGrid = on;
+    update();
+}
+
+CanvasZoom CCanvasArea::FitZoom(QSize area) const {
+    return CanvasZoom::Fit(area - QSize(2 * kMargin, 2 * kMargin), QSize(canvas_.WidthDots(), canvas_.HeightDots()));
+}
+
+void CCanvasArea::UpdateSize() {
+    setFixedSize(look_.zoom.DotEdge(canvas_.WidthDots()) + 2 * kMargin,
+                 look_.zoom.DotEdge(canvas_.HeightDots()) + 2 * kMargin);
+}
+
+QPointF CCanvasArea::PanelPoint(QPointF widgetPoint) const { return widgetPoint - QPointF(kMargin, kMargin); }
+
+Point CCanvasArea::ToCanvasPixels(QPointF widgetPoint) const {
+    return look_.zoom.ToCanvasPixels(PanelPoint(widgetPoint));
+}
+
+Point CCanvasArea::ToDots(QPointF widgetPoint) const { return look_.zoom.ToDots(PanelPoint(widgetPoint)); }
+
+QRect CCanvasArea::WidgetRect(const Rect& pixels) const {
+    return look_.zoom.PixelsOf(DotRect(pixels)).translated(kMargin, kMargin);
+}
+
+bool CCanvasArea::event(QEvent* event) {
+    // Tab belongs to the selection here, not to the focus chain.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void CCanvasArea::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!hasCanvas_ || !view_.document().project().projectOpen) {
-        p.fillRect(rect(), palette().color(QPalette::Window));
-        return;
-    }
-    if (background_.size() != size()) background_ = DisplayBackground(canvas_);
-    p.drawImage(0, 0, background_);
-    PaintScreen(p);
-}
-
-void CCanvasArea::PaintScreen(QPainter& p) {
-    const CMainView* screen = view_.CurrentScreen();
-    if (screen) {
-        QtDotPainter dots(p);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    if (!hasCanvas_ || !view_.document().project().projectOpen) return;
+    DotRaster dots(canvas_.WidthDots(), canvas_.HeightDots());
+    if (const CMainView* screen = view_.CurrentScreen()) {
         // Tail first, so the head (the selected element) ends on top.
         for (auto it = screen->elements.rbegin(); it != screen->elements.rend(); ++it) (*it)->Draw(dots, drawContext_);
     }
-    std::optional<Rect> frame;
-    if (view_.insertKind()) frame = view_.insertRect();
-    if (screen && view_.selectedElement() == 0 && !screen->elements.empty()) frame = screen->elements.front()->rect;
-    if (!frame) return;
-    p.setPen(QPen(kFrameColour, 1, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(frame->left, frame->top, frame->right - frame->left - 1, frame->bottom - frame->top - 1);
+    const int ratio = WholeDeviceRatio(devicePixelRatioF());
+    PanelLook device = look_;
+    device.zoom = look_.zoom.OnDevice(ratio);
+    QImage picture = PanelPicture(dots, device);
+    picture.setDevicePixelRatio(ratio);
+    p.drawImage(QPoint(kMargin, kMargin), picture);
+    PaintFrames(p);
+}
+
+void CCanvasArea::PaintFrames(QPainter& p) {
+    const CMainView* screen = view_.CurrentScreen();
+    const QColor frame = look_.palette->frame;
+    if (screen && view_.selectedElement() == 0 && !screen->elements.empty()) {
+        OutlineOutside(p, WidgetRect(screen->elements.front()->rect), kOutline, frame);
+    }
+    if (view_.insertKind()) {
+        p.setPen(QPen(frame, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(WidgetRect(view_.insertRect()).adjusted(-1, -1, 0, 0));
+    }
 }
 
 void CCanvasArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !view_.document().project().projectOpen) return;
-    view_.screenList().setFocus();
-    view_.ActiveTool().Press(CanvasPoint(event));
+    setFocus(Qt::MouseFocusReason);
+    view_.ActiveTool().Press(ToCanvasPixels(event->position()));
     update();
 }
 
 void CCanvasArea::mouseMoveEvent(QMouseEvent* event) {
     if (!view_.document().project().projectOpen) return;
-    view_.ActiveTool().Move(CanvasPoint(event));
+    const Point dot = ToDots(event->position());
+    if (dot.x >= 0 && dot.y >= 0 && dot.x < canvas_.WidthDots() && dot.y < canvas_.HeightDots()) {
+        emit pointerAt(dot.x, dot.y);
+    } else {
+        emit pointerLeft();
+    }
+    view_.ActiveTool().Move(ToCanvasPixels(event->position()));
 }
 
 void CCanvasArea::mouseReleaseEvent(QMouseEvent* event) {
@@ -84,5 +158,63 @@ void CCanvasArea::mouseReleaseEvent(QMouseEvent* event) {
 
 // A double click is two presses for the tools, never an extra command.
 void CCanvasArea::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void CCanvasArea::leaveEvent(QEvent*) { emit pointerLeft(); }
+
+void CCanvasArea::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+        event->ignore();
+        return;
+    }
+    SetZoom(event->angleDelta().y() > 0 ? look_.zoom.In() : look_.zoom.Out());
+    event->accept();
+}
+
+void CCanvasArea::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Delete:
+            // The selected element when there is one, else the current screen.
+            if (!view_.DeleteSelected()) view_.DeleteScreen();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (view_.selectedElement() >= 0) view_.panes().FocusPane(CViewPanes::Properties);
+            return;
+        default: QWidget::keyPressEvent(event);
+    }
+}
+
+void CCanvasArea::dragEnterEvent(QDragEnterEvent* event) {
+    if (view_.document().project().projectOpen && !DroppedPictures(event->mimeData()->urls()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CCanvasArea::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
+
+void CCanvasArea::dropEvent(QDropEvent* event) {
+    const QStringList pictures = DroppedPictures(event->mimeData()->urls());
+    if (pictures.isEmpty()) return;
+    event->acceptProposedAction();
+    const Point at = ToCanvasPixels(event->position());
+    emit picturesDropped(pictures, QPoint(at.x, at.y));
+}
+
+QStringList DroppedPictures(const QList<QUrl>& urls) {
+    QStringList pictures;
+    for (const QUrl& url : urls) {
+        const QString path = url.toLocalFile();
+        if (!url.isLocalFile() || !(path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) ||
+                                    path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))) {
+            return {};
+        }
+        pictures.append(path);
+    }
+    return pictures;
+}
 
 }  // namespace kelvo::ui

@@ -2,12 +2,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QScrollArea>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "project/canvas_edit.h"
 #include "project/project.h"
@@ -15,7 +11,9 @@
 #include "support/gbk.h"
 #include "ui/canvas/canvas_area.h"
 #include "ui/canvas/place_tool.h"
+#include "ui/canvas/screen_list.h"
 #include "ui/canvas/select_tool.h"
+#include "ui/canvas/view_panes.h"
 #include "ui/commands/element_commands.h"
 #include "ui/commands/record_scope.h"
 #include "ui/commands/snapshot_command.h"
@@ -43,48 +41,30 @@ Bytes ReadFont(const std::filesystem::path& path) {
 CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* parent)
     : QWidget(parent),
       doc_(doc),
-      screenList_(new QTreeWidget(this)),
+      screenList_(new CScreenList(this)),
       canvas_(new CCanvasArea(*this)),
       properties_(new CPropertyArea(this)),
+      panes_(new CViewPanes(*this, *screenList_, *canvas_, *properties_)),
       selectTool_(std::make_unique<CSelectTool>(CanvasToolContext{doc, [this](bool m) { SetMoving(m); }})),
       placeTool_(std::make_unique<CPlaceTool>(CanvasToolContext{doc, [this](bool m) { SetMoving(m); }}, *selectTool_)) {
-    screenList_->setColumnCount(2);
-    screenList_->setHeaderLabels({QStringLiteral("画面"), QStringLiteral("描述")});
-    screenList_->setRootIsDecorated(false);
-    screenList_->setAllColumnsShowFocus(true);
-    screenList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    screenList_->setFixedWidth(200);
-    screenList_->header()->resizeSection(0, 40);
-    // An item rule replaces the style's selection painting: name the selected colours too, or the
-    // current screen's row shows white text on white.
-    screenList_->setStyleSheet(QStringLiteral(
-        "QTreeView::item { border: 1px solid #d0d0d0; }"
-        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(canvas_, 0, Qt::AlignLeft | Qt::AlignTop);
-    right->addSpacing(30);
-    right->addWidget(properties_, 1);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(10, 20, 10, 10);
-    layout->addWidget(screenList_);
-    layout->addLayout(right, 1);
-
     connect(&doc_, &CDorvaDoc::changed, this, &CDorvaView::OnDocumentChanged);
     connect(&doc_.session(), &CEditSession::changed, this, &CDorvaView::OnSessionChanged);
     connect(&doc_.session(), &CEditSession::insertRectChanged, canvas_, qOverload<>(&QWidget::update));
     connect(screenList_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ShowScreen(screenList_->indexOfTopLevelItem(item)); });
+    connect(screenList_, &CScreenList::rowChosen, this, &CDorvaView::ShowScreen);
+    connect(screenList_, &CScreenList::deleteRequested, this, &CDorvaView::DeleteScreen);
     screenList_->viewport()->installEventFilter(this);
-    // The list has the focus after a press on the canvas: the editing keys are taken before it.
-    screenList_->installEventFilter(this);
+    // The canvas's editing keys are taken before its own.
+    canvas_->installEventFilter(this);
     connect(&properties_->screenPage(), &CScreenPage::edited, this, &CDorvaView::OnScreenPageEdited);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CDorvaView::stateChanged);
     CreateElementPages(*properties_, doc_, SelectedElementOf(doc_));
 }
 
 CDorvaView::~CDorvaView() = default;
+
+QTreeWidget& CDorvaView::screenList() { return *screenList_; }
 
 std::optional<ElementKind> CDorvaView::insertKind() const { return doc_.session().insertKind(); }
 

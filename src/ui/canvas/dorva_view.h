@@ -28,7 +28,9 @@ class CCanvasArea;
 class CCanvasTool;
 class CPlaceTool;
 class CPropertyArea;
+class CScreenList;
 class CSelectTool;
+class CViewPanes;
 
 // The main view: the screen list, the canvas and the property area, and the editing state
 // (current screen, insert mode, selected element) that the commands' enabling depends on.
@@ -41,7 +43,8 @@ public:
     CDorvaDoc& document() { return doc_; }
     CCanvasArea& canvasArea() { return *canvas_; }
     CPropertyArea& propertyArea() { return *properties_; }
-    QTreeWidget& screenList() { return *screenList_; }
+    QTreeWidget& screenList();
+    CViewPanes& panes() { return *panes_; }
 
     // The edit session's state, for the canvas and the tests.
     std::optional<ElementKind> insertKind() const;
@@ -110,9 +113,10 @@ private:
     static bool ClipboardHasElement();
 
     CDorvaDoc& doc_;
-    QTreeWidget* screenList_;
+    CScreenList* screenList_;
     CCanvasArea* canvas_;
     CPropertyArea* properties_;
+    CViewPanes* panes_;
     std::unique_ptr<CSelectTool> selectTool_;
     std::unique_ptr<CPlaceTool> placeTool_;
     Bytes doubleByteFont_;

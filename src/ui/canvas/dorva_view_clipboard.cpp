@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "cli/project_json.h"
+#include "json/project_json.h"
 #include "project/element_clip.h"
 #include "project/project.h"
 #include "support/prompter.h"
@@ -13,8 +13,6 @@
 
 namespace kelvo::ui {
 namespace {
-
-constexpr std::string_view kPasteCaption = "粘贴";
 
 QString MimeType() { return QString::fromLatin1(element_clip::kMimeType.data(), element_clip::kMimeType.size()); }
 
@@ -34,8 +32,7 @@ bool CDorvaView::CopySelected() {
     auto* data = new QMimeData;
     data->setData(MimeType(),
                   QByteArray(reinterpret_cast<const char*>(clip.data()), static_cast<qsizetype>(clip.size())));
-    // The JSON form visits the fields through non-const access; a copy keeps the project untouched.
-    data->setText(QString::fromStdString(ElementToJson(*element.Clone()).dump(2)));
+    data->setText(QString::fromStdString(ElementToJson(element).dump(2)));
     QGuiApplication::clipboard()->setMimeData(data);
     return true;
 }
@@ -52,7 +49,7 @@ bool CDorvaView::PasteElement() {
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
         project.protocol);
     if (!read.element) {
-        if (prompter_) prompter_->Message(read.error, kPasteCaption, MessageIcon::Warning);
+        if (prompter_) prompter_->Fail(read.failure, read.error);
         return false;
     }
     element_clip::PlaceForPaste(*read.element, *screen, project.Canvas());

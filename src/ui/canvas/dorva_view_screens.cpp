@@ -6,7 +6,9 @@
 #include "project/project.h"
 #include "project/screen_commands.h"
 #include "support/prompter.h"
+#include "ui/canvas/canvas_area.h"
 #include "ui/canvas/dorva_view.h"
+#include "ui/canvas/screen_list.h"
 #include "ui/commands/screen_list_commands.h"
 #include "ui/dialogs/copy_screen_dialog.h"
 #include "ui/dialogs/new_screen_dialog.h"
@@ -85,7 +87,7 @@ void CDorvaView::DeleteScreen() {
 }
 
 bool CDorvaView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == screenList_ && event->type() == QEvent::KeyPress) {
+    if (watched == canvas_ && event->type() == QEvent::KeyPress) {
         return HandleEditKey(*static_cast<QKeyEvent*>(event));
     }
     if (watched != screenList_->viewport()) return QWidget::eventFilter(watched, event);

@@ -2,30 +2,25 @@
 
 #include <QRect>
 
+#include "ui/canvas/canvas_zoom.h"
+
 #include <vector>
 
 namespace kelvo {
 namespace {
 
-QRgb ToRgb(Color c) { return qRgb(c.r, c.g, c.b); }
-
-// The dot whose cell holds the centre of pixel `p`.
-int DotOfPixel(int p) { return (4 * p + 2) >= 0 ? (4 * p + 2) / 9 : -((-(4 * p + 2) + 8) / 9); }
+int DotOfPixel(int p) { return ui::CanvasZoom::Original().DotOfPixel(p); }
 
 }  // namespace
 
-int QtDotPainter::PixelEdge(int dot) {
-    // The first pixel whose centre p + 0.5 reaches dot * 2.25: ceil((9 * dot - 2) / 4).
-    const int n = 9 * dot - 2;
-    return n >= 0 ? (n + 3) / 4 : -(-n / 4);
-}
+int QtDotPainter::PixelEdge(int dot) { return ui::CanvasZoom::Original().DotEdge(dot); }
 
 void QtDotPainter::FillRect(const Rect& dots, Color color) {
     if (dots.right <= dots.left || dots.bottom <= dots.top) return;
     const int left = PixelEdge(dots.left);
     const int top = PixelEdge(dots.top);
     painter_.fillRect(QRect(left, top, PixelEdge(dots.right) - left, PixelEdge(dots.bottom) - top),
-                      QColor(ToRgb(color)));
+                      QColor(palette_.Of(color)));
 }
 
 void QtDotPainter::SetPixel(int x, int y, Color color) { FillRect({x, y, x + 1, y + 1}, color); }
@@ -40,8 +35,8 @@ void QtDotPainter::PaintDots(Point topLeft, int widthDots, int heightDots, Color
     if (scratch_.width() < width || scratch_.height() < height) {
         scratch_ = QImage(std::max(width, scratch_.width()), std::max(height, scratch_.height()), QImage::Format_RGB32);
     }
-    const QRgb on = ToRgb(dot);
-    const QRgb off = ToRgb(ground);
+    const QRgb on = palette_.Of(dot);
+    const QRgb off = palette_.Of(ground);
     std::vector<int> columnOf(static_cast<std::size_t>(width));
     for (int px = 0; px < width; ++px) columnOf[static_cast<std::size_t>(px)] = DotOfPixel(left + px) - topLeft.x;
     for (int py = 0; py < height; ++py) {

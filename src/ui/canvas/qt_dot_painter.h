@@ -3,15 +3,18 @@
 #include <QPainter>
 
 #include "elements/painter.h"
+#include "ui/canvas/panel_palette.h"
 
 namespace kelvo {
 
-// The painter interface on a QPainter at 2.25 pixels per dot: a dot at (x, y) fills the pixels
-// whose centres lie in [x * 2.25, (x + 1) * 2.25) across and likewise down, so four dots take
-// nine pixels and neighbouring dots never overlap or leave a gap.
+// The painter interface on a QPainter at 2.25 pixels per dot, in the panel's palette: a dot at
+// (x, y) fills the pixels whose centres lie in [x * 2.25, (x + 1) * 2.25) across and likewise
+// down, so four dots take nine pixels and neighbouring dots never overlap or leave a gap. A whole
+// screen is drawn faster and at any zoom through ui::PanelPicture.
 class QtDotPainter final : public Painter {
 public:
-    explicit QtDotPainter(QPainter& painter) : painter_(painter) {}
+    explicit QtDotPainter(QPainter& painter, const ui::PanelPalette& palette = ui::PanelPalette::Standard())
+        : painter_(painter), palette_(palette) {}
 
     // The first pixel of the dot at `dot` along one axis.
     static int PixelEdge(int dot);
@@ -28,6 +31,7 @@ private:
     void PaintDots(Point topLeft, int widthDots, int heightDots, Color dot, Color ground, IsSet isSet);
 
     QPainter& painter_;
+    const ui::PanelPalette& palette_;
     QImage scratch_;
 };
 

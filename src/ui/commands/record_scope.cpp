@@ -41,13 +41,7 @@ void LoadScreenInPlace(CMainView& into, const CMainView& from, int protocol) {
 class WholeProject : public RecordScope {
 public:
     explicit WholeProject(DocumentChange::Kind announce) : announce_(announce) {}
-    Bytes Capture(CProject& project) const override {
-        // Writing sets the format version; the project keeps the one it was read with.
-        const std::uint8_t version = project.formatVersion;
-        Bytes image = WriteProject(project);
-        project.formatVersion = version;
-        return image;
-    }
+    Bytes Capture(CProject& project) const override { return WriteProject(project); }
     void Restore(CProject& project, const Bytes& image) const override {
         auto restored = ReadProject(image);
         restored->formatVersion = project.formatVersion;

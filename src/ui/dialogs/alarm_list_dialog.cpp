@@ -15,6 +15,7 @@
 #include "support/gbk.h"
 #include "ui/widgets/address_controls.h"
 #include "ui/widgets/bound_index_combo.h"
+#include "ui/widgets/gbk_qstring.h"
 #include "ui/widgets/text_limit_edit.h"
 
 namespace kelvo::ui {
@@ -26,8 +27,6 @@ constexpr int kTextColumn = 1;
 constexpr int kCoilColumnWidth = 1000 * 96 / 1440;
 constexpr int kTextColumnWidth = 3000 * 96 / 1440;
 constexpr int kVisibleRows = 15;
-
-QString ToQt(std::string_view gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
 
 QTableWidgetItem* ReadOnlyItem(const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -107,7 +106,8 @@ void CAlarmListDialog::RefreshGrid() {
     for (std::size_t k = 0; k < rows; ++k) {
         const int row = static_cast<int>(k);
         grid_->setItem(row, kCoilColumn, ReadOnlyItem(QString::number(list_.address + k)));
-        grid_->setItem(row, kTextColumn, ReadOnlyItem(k < list_.texts.size() ? ToQt(list_.texts[k]) : QString()));
+        grid_->setItem(row, kTextColumn,
+                       ReadOnlyItem(k < list_.texts.size() ? GbkToQString(list_.texts[k]) : QString()));
     }
 }
 

@@ -34,11 +34,7 @@ void CAutosave::OnStackChanged() {
 }
 
 bool CAutosave::WriteNow() {
-    CProject& project = doc_.project();
-    // Writing sets the format version; the recovery copy must not change the open project.
-    const std::uint8_t version = project.formatVersion;
-    RecoveryRecord record{doc_.path(), WriteProject(project)};
-    project.formatVersion = version;
+    RecoveryRecord record{doc_.path(), WriteProject(doc_.project())};
     try {
         WriteRecoveryFile(file_, record);
     } catch (const std::exception& e) {

@@ -2,11 +2,14 @@
 #include <QObject>
 #include <QUndoStack>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "project/project.h"
 #include "ui/document/document_change.h"
 #include "ui/document/edit_session.h"
+#include "ui/document/file_watch.h"
+#include "ui/document/project_claim.h"
 
 namespace kelvo {
 class Prompter;
@@ -35,15 +38,25 @@ public:
     const CEditSession& session() const { return session_; }
     bool IsModified() const { return !undoStack_.isClean(); }
     std::string Title() const;
+    // Opened while another editor holds the file: saving goes to save as.
+    bool readOnly() const { return claim_ && claim_->readOnly; }
+    CFileWatch& fileWatch() { return watch_; }
 
     // The save-changes prompt: true when the caller may go on.
     bool SaveModified();
-    // Saves under the path, or asks for one when there is none.
+    // Saves under the path, or asks for one when there is none or the project is read-only.
     bool Save();
+    // Asks for a name; an existing file (also one that ".wsw" was added to) is replaced only
+    // on Yes.
     bool SaveAs();
+    // Refused when another editor holds `path`; asks before replacing what another program
+    // wrote to the open file since it was read.
     bool SaveTo(const std::string& path);
-    // Pre-check, then read into a fresh project; the open project stays when either fails.
+    // Pre-check, lock, then read into a fresh project; the open project stays when any fails.
     bool Open(const std::string& path);
+    // Another program wrote the open file: offers to read it again, which replaces the
+    // project (not an undo step); asks with No first when there are unsaved changes.
+    bool OfferReload();
     // Puts a new project in place (new, open): the undo stack starts empty and clean.
     void Replace(std::unique_ptr<CProject> project, const std::string& path);
     // A project that is not what its file holds (restored, imported): modified until saved,
@@ -61,6 +74,9 @@ signals:
 
 private:
     void SetPath(const std::string& path);
+    // The open file is now `path`, held by `claim`, and the document holds what `stamp` saw.
+    void Hold(ProjectClaim claim, const std::string& path, const FileStamp& stamp);
+    bool ConfirmChangedOnDisk(const std::string& path);
 
     Prompter& prompter_;
     FileChooser& files_;
@@ -68,6 +84,9 @@ private:
     std::string path_;
     QUndoStack undoStack_;
     CEditSession session_{project_};
+    std::optional<ProjectClaim> claim_;
+    CFileWatch watch_;
+    bool offeringReload_ = false;
 };
 
 }  // namespace kelvo::ui

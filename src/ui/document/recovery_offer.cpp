@@ -3,6 +3,7 @@
 #include "app/document_rules.h"
 #include "app/recovery_file.h"
 #include "project/project_file.h"
+#include "support/file_io.h"
 #include "support/prompter.h"
 #include "ui/document/autosave.h"
 #include "ui/document/dorva_doc.h"
@@ -15,8 +16,11 @@ bool Restore(const std::filesystem::path& file, CDorvaDoc& doc, CAutosave& autos
     try {
         RecoveryRecord record = ReadRecoveryFile(file);
         doc.Replace(ReadProject(record.project), record.originalPath);
+    } catch (const FileError& e) {
+        prompter.Fail(e.failure(), std::string("恢复失败: ") + e.what());
+        return false;
     } catch (const std::exception& e) {
-        prompter.Message(std::string("恢复失败: ") + e.what(), DocumentRules::kAppTitle, MessageIcon::Error);
+        prompter.Fail({MessageId::RecoveryDamaged, {file.string()}}, std::string("恢复失败: ") + e.what());
         return false;
     }
     doc.MarkModified();

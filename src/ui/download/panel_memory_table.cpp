@@ -2,15 +2,13 @@
 
 #include <QHeaderView>
 
-#include "support/gbk.h"
+#include "ui/widgets/gbk_qstring.h"
 
 namespace kelvo::ui {
 namespace {
 
 constexpr int kNameColumn = 0;
 constexpr int kValueColumn = 1;
-
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 // A typed value: decimal (with a sign) or hex after "0x".
 std::optional<std::int64_t> ParseValue(const QString& text) {
@@ -35,7 +33,7 @@ CPanelMemoryTable::CPanelMemoryTable(CPanelSimulation& sim, const CMemoryNames& 
         const int row = rowCount();
         insertRow(row);
         keys_.push_back(key);
-        auto* name = new QTableWidgetItem(Utf8(GbkToUtf8(names.Name(key))));
+        auto* name = new QTableWidgetItem(GbkToQString(names.Name(key)));
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         setItem(row, kNameColumn, name);
         auto* value = new QTableWidgetItem;

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -16,7 +15,7 @@
 #include "image/screen_render.h"
 #include "sim/memory_names.h"
 #include "sim/panel_simulation.h"
-#include "ui/canvas/qt_dot_painter.h"
+#include "ui/canvas/panel_picture.h"
 #include "ui/download/panel_keypad.h"
 #include "ui/download/panel_memory_table.h"
 
@@ -150,16 +149,12 @@ QWidget* CVirtualPanelWindow::MakePanel() {
 // The one place where the panel's dots become pixels, so the palette changes in one place.
 QImage CVirtualPanelWindow::Picture(const std::function<void(Painter&)>& draw) const {
     if (!render_) return {};
-    QImage picture(DotsToPixels(render_->WidthDots()), DotsToPixels(render_->HeightDots()), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter p(&picture);
-    QtDotPainter dots(p);
     try {
-        draw(dots);
+        // The canvas's own look: its palette at its original 2.25 pixels per dot.
+        return PanelPicture(render_->WidthDots(), render_->HeightDots(), PanelLook{}, draw);
     } catch (const std::exception&) {
         return {};
     }
-    return picture;
 }
 
 QImage CVirtualPanelWindow::ScreenPicture(int index) const {

@@ -1,12 +1,10 @@
 #include "ui/pages/bar_tide_page.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +26,7 @@ NumberBoxRange BoxOf(const LimitRange& r) { return {r.min, r.max}; }
 }  // namespace
 
 CBarTidePage::CBarTidePage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
-    : CElementPage(doc, std::move(locate), QStringLiteral("属性"), parent) {
+    : CRulesPage(kBarTidePageRules, doc, std::move(locate), QStringLiteral("属性"), parent) {
     body().addWidget(BuildSizeGroup());
     body().addWidget(BuildRegisterGroup());
     body().addWidget(BuildDisplayGroup());
@@ -48,18 +46,12 @@ QWidget* CBarTidePage::BuildRegisterGroup() {
     address_ = new CAddressControls(group);
     grid->addWidget(address_, 0, 0, 5, 3);
     grid->addWidget(new QLabel(QStringLiteral("模式:"), group), 5, 0);
-    hex_ = new QRadioButton(QStringLiteral("HEX/BCD"), group);
-    decimal_ = new QRadioButton(QStringLiteral("十进制"), group);
-    auto* modes = new QButtonGroup(group);
-    modes->addButton(hex_, 0);
-    modes->addButton(decimal_, 1);
-    grid->addWidget(hex_, 5, 1);
-    grid->addWidget(decimal_, 5, 2);
+    mode_ = new CModeRadios(group);
+    grid->addWidget(mode_, 5, 1, 1, 2);
     signed_ = AddCheck(QStringLiteral("有符号数"), group);
     grid->addWidget(signed_, 6, 1);
     connect(address_, &CAddressControls::edited, this, [this](const QObject* control) { Edited(control); });
-    connect(hex_, &QRadioButton::clicked, this, [this] { SetMode(0); });
-    connect(decimal_, &QRadioButton::clicked, this, [this] { SetMode(1); });
+    connect(mode_, &CModeRadios::edited, this, [this](const QObject* control) { Edited(control); });
     return group;
 }
 
@@ -89,39 +81,25 @@ QWidget* CBarTidePage::BuildDisplayGroup() {
     return group;
 }
 
-void CBarTidePage::SetMode(int mode) {
-    if (!current_) return;
-    current_->mode = static_cast<std::uint8_t>(mode);
-    Edited(hex_);
+void CBarTidePage::FillKind(CBarTide& e, const BarTidePageRanges& ranges, const BarTidePageControls& controls,
+                            const ProtocolContext& ctx) {
+    FillRegister(e, ranges, controls, ctx);
+    FillDisplay(e, ranges, controls);
 }
 
-void CBarTidePage::FillData(CBase& element, const ProtocolContext& ctx) {
-    FillBarTideData(static_cast<CBarTide&>(element), ctx);
-}
-
-void CBarTidePage::FillControls(CBase& element, const ProtocolContext& ctx) {
-    auto& e = static_cast<CBarTide&>(element);
-    current_ = &e;
-    FillRegister(e, ctx);
-    FillDisplay(e, ctx);
-}
-
-void CBarTidePage::FillRegister(CBarTide& e, const ProtocolContext& ctx) {
-    const BarTidePageRanges ranges = BarTideRanges(ctx, e);
-    const BarTidePageControls controls = BarTideControls(ctx, e);
+void CBarTidePage::FillRegister(CBarTide& e, const BarTidePageRanges& ranges, const BarTidePageControls& controls,
+                                const ProtocolContext& ctx) {
     ShowNumber(*width_, &e.width, ranges.width, e.width);
     ShowNumber(*height_, &e.height, ranges.height, e.height);
     // The register's rules: sub-address and register count by the profile's entries 1 and 2.
     address_->Fill(ctx, AddressUse::Register,
                    {&e.station, &e.area, &e.address, &e.subAddress, &e.subType, &e.registerCount, nullptr});
-    (e.mode == 0 ? hex_ : decimal_)->setChecked(true);
+    mode_->Bind(&e.mode);
     BindCheck(*signed_, &e.signedValue);
     signed_->setEnabled(controls.signedEnabled);
 }
 
-void CBarTidePage::FillDisplay(CBarTide& e, const ProtocolContext& ctx) {
-    const BarTidePageRanges ranges = BarTideRanges(ctx, e);
-    const BarTidePageControls controls = BarTideControls(ctx, e);
+void CBarTidePage::FillDisplay(CBarTide& e, const BarTidePageRanges& ranges, const BarTidePageControls& controls) {
     for (CNumSpinCtrl* arrows : {fullScaleArrows_, zeroScaleArrows_}) {
         arrows->buddy()->SetSigned(ranges.scales.isSigned);
         arrows->setEnabled(controls.scalesEnabled);
@@ -137,10 +115,6 @@ void CBarTidePage::FillDisplay(CBarTide& e, const ProtocolContext& ctx) {
         ShowNumber(*samplePoints_, &tide->samplePoints, ranges.samplePoints, tide->samplePoints);
         ShowNumber(*sampleInterval_, &tide->sampleInterval, ranges.sampleInterval, tide->sampleInterval);
     }
-}
-
-PageUpdate CBarTidePage::ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) {
-    return ApplyBarTidePageChange(static_cast<CBarTide&>(element), static_cast<const CBarTide&>(before), ctx);
 }
 
 }  // namespace kelvo::ui

@@ -1,5 +1,7 @@
 #pragma once
-#include "ui/pages/element_page.h"
+#include "elements/bar_tide_page_rules.h"
+#include "ui/pages/mode_radios.h"
+#include "ui/pages/rules_page.h"
 
 class CAddressControls;
 class CBoundIndexCombo;
@@ -17,7 +19,7 @@ namespace kelvo::ui {
 
 // The page bar graphs and trend graphs share: position and size, the register, the value mode,
 // the scales, and the bar's direction or the trend's sampling.
-class CBarTidePage : public CElementPage {
+class CBarTidePage : public CRulesPage<CBarTide, BarTidePageRanges, BarTidePageControls> {
     Q_OBJECT
 public:
     CBarTidePage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent = nullptr);
@@ -25,8 +27,8 @@ public:
     CNumEdit& widthEdit() { return *width_; }
     CNumEdit& heightEdit() { return *height_; }
     CAddressControls& addressControls() { return *address_; }
-    QRadioButton& hexButton() { return *hex_; }
-    QRadioButton& decimalButton() { return *decimal_; }
+    QRadioButton& hexButton() { return mode_->hexButton(); }
+    QRadioButton& decimalButton() { return mode_->decimalButton(); }
     QCheckBox& signedBox() { return *signed_; }
     CNumEdit& fullScaleEdit() { return *fullScale_; }
     CNumEdit& zeroScaleEdit() { return *zeroScale_; }
@@ -35,23 +37,21 @@ public:
     CNumEdit& sampleIntervalEdit() { return *sampleInterval_; }
 
 protected:
-    void FillData(CBase& element, const ProtocolContext& ctx) override;
-    void FillControls(CBase& element, const ProtocolContext& ctx) override;
-    PageUpdate ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) override;
+    void FillKind(CBarTide& e, const BarTidePageRanges& ranges, const BarTidePageControls& controls,
+                  const ProtocolContext& ctx) override;
 
 private:
     QWidget* BuildSizeGroup();
     QWidget* BuildRegisterGroup();
     QWidget* BuildDisplayGroup();
-    void FillRegister(CBarTide& e, const ProtocolContext& ctx);
-    void FillDisplay(CBarTide& e, const ProtocolContext& ctx);
-    void SetMode(int mode);
+    void FillRegister(CBarTide& e, const BarTidePageRanges& ranges, const BarTidePageControls& controls,
+                      const ProtocolContext& ctx);
+    void FillDisplay(CBarTide& e, const BarTidePageRanges& ranges, const BarTidePageControls& controls);
 
     CNumEdit* width_ = nullptr;
     CNumEdit* height_ = nullptr;
     CAddressControls* address_ = nullptr;
-    QRadioButton* hex_ = nullptr;
-    QRadioButton* decimal_ = nullptr;
+    CModeRadios* mode_ = nullptr;
     QCheckBox* signed_ = nullptr;
     CNumEdit* fullScale_ = nullptr;
     CNumSpinCtrl* fullScaleArrows_ = nullptr;
@@ -62,7 +62,6 @@ private:
     QWidget* samplingRows_ = nullptr;
     CNumEdit* samplePoints_ = nullptr;
     CNumEdit* sampleInterval_ = nullptr;
-    CBarTide* current_ = nullptr;  // the copy the controls are bound to
 };
 
 }  // namespace kelvo::ui

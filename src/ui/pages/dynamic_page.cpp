@@ -1,6 +1,5 @@
 #include "ui/pages/dynamic_page.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +17,7 @@
 #include "elements/dynamic_page_rules.h"
 #include "support/gbk.h"
 #include "ui/widgets/address_controls.h"
+#include "ui/widgets/gbk_qstring.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/text_limit_edit.h"
 
@@ -32,8 +32,6 @@ constexpr int kTextColumnWidth = 2350 * 96 / 1440;
 constexpr int kRowHeight = 250 * 96 / 1440 + 4;
 constexpr int kVisibleRows = 8;
 
-QString ToQt(std::string_view gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
-
 QTableWidgetItem* ReadOnlyItem(const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled);
@@ -43,7 +41,7 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 }  // namespace
 
 CDynamicPage::CDynamicPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
-    : CElementPage(doc, std::move(locate), QStringLiteral("动态文本属性"), parent) {
+    : CRulesPage(kDynamicPageRules, doc, std::move(locate), QStringLiteral("动态文本属性"), parent) {
     body().addWidget(AddAttributesGroup(doubleSize_, inverse_));
     body().addWidget(BuildRegisterGroup());
     body().addWidget(BuildDisplayGroup());
@@ -63,20 +61,13 @@ QWidget* CDynamicPage::BuildDisplayGroup() {
     auto* group = new QGroupBox(QStringLiteral("显示"), this);
     auto* grid = new QGridLayout(group);
     grid->addWidget(new QLabel(QStringLiteral("模式:"), group), 0, 0);
-    hex_ = new QRadioButton(QStringLiteral("HEX/BCD"), group);
-    decimal_ = new QRadioButton(QStringLiteral("十进制"), group);
-    auto* modes = new QButtonGroup(group);
-    modes->addButton(hex_, 0);
-    modes->addButton(decimal_, 1);
-    grid->addWidget(hex_, 0, 1);
-    grid->addWidget(decimal_, 0, 2);
+    mode_ = new CModeRadios(group);
+    grid->addWidget(mode_, 0, 1, 1, 2);
     signed_ = AddCheck(QStringLiteral("有符号数"), group);
     settable_ = AddCheck(QStringLiteral("设定"), group);
     grid->addWidget(signed_, 1, 1);
     grid->addWidget(settable_, 1, 2);
-    // clicked comes from the user only.
-    connect(hex_, &QRadioButton::clicked, this, [this] { SetMode(0); });
-    connect(decimal_, &QRadioButton::clicked, this, [this] { SetMode(1); });
+    connect(mode_, &CModeRadios::edited, this, [this](const QObject* control) { Edited(control); });
     return group;
 }
 
@@ -106,21 +97,15 @@ QWidget* CDynamicPage::BuildStateTable() {
     return group;
 }
 
-void CDynamicPage::FillData(CBase& element, const ProtocolContext& ctx) {
-    FillDynamicData(static_cast<CDynamic&>(element), ctx);
-}
-
-void CDynamicPage::FillControls(CBase& element, const ProtocolContext& ctx) {
-    auto& e = static_cast<CDynamic&>(element);
+void CDynamicPage::FillKind(CDynamic& e, const DynamicPageRanges& ranges, const DynamicPageControls& controls,
+                            const ProtocolContext& ctx) {
     current_ = &e;
-    const DynamicPageRanges ranges = DynamicRanges(ctx, e);
-    const DynamicPageControls controls = DynamicControls(ctx, e);
     BindCheck(*doubleSize_, &e.doubleSize);
     BindCheck(*inverse_, &e.inverse);
     BindCheck(*signed_, &e.signedValue);
     BindCheck(*settable_, &e.settable);
     signed_->setEnabled(controls.signedEnabled);
-    (e.mode == 0 ? hex_ : decimal_)->setChecked(true);
+    mode_->Bind(&e.mode);
 
     address_->Fill(ctx, AddressUse::WordElement,
                    {&e.station, &e.area, &e.address, &e.subAddress, &e.subType, nullptr, nullptr});
@@ -138,7 +123,7 @@ void CDynamicPage::FillControls(CBase& element, const ProtocolContext& ctx) {
 void CDynamicPage::FillStateTable() {
     for (int row = 0; row < table_->rowCount(); ++row) {
         for (int column : {kValueColumn, kTextColumn}) {
-            table_->setItem(row, column, ReadOnlyItem(ToQt(current_->CellText(row + 1, column))));
+            table_->setItem(row, column, ReadOnlyItem(GbkToQString(current_->CellText(row + 1, column))));
         }
     }
 }
@@ -148,7 +133,7 @@ void CDynamicPage::EditCell(int row, int column) {
     CommitCell();
     column = current_->EditableColumn(row + 1, column);
     editing_ = Cell{row, column};
-    const QString text = ToQt(current_->CellText(row + 1, column));
+    const QString text = GbkToQString(current_->CellText(row + 1, column));
     QLineEdit* edit = column == kValueColumn ? static_cast<QLineEdit*>(valueEdit_) : textEdit_;
     if (column == kTextColumn) current_->currentText = current_->CellText(row + 1, column);
     table_->scrollToItem(table_->item(row, column));
@@ -192,16 +177,9 @@ bool CDynamicPage::eventFilter(QObject* watched, QEvent* event) {
     return CElementPage::eventFilter(watched, event);
 }
 
-void CDynamicPage::SetMode(int mode) {
-    if (!current_) return;
-    current_->mode = static_cast<std::uint8_t>(mode);
-    Edited(hex_);
-}
-
 PageUpdate CDynamicPage::ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) {
-    auto& e = static_cast<CDynamic&>(element);
-    return pending_ ? CommitDynamicCell(e, pending_->cell.row, pending_->cell.column, pending_->valueText, ctx)
-                    : ApplyDynamicPageChange(e, static_cast<const CDynamic&>(before), ctx);
+    if (!pending_) return CRulesPage::ApplyRules(element, before, ctx);
+    return CommitDynamicCell(Of(element), pending_->cell.row, pending_->cell.column, pending_->valueText, ctx);
 }
 
 }  // namespace kelvo::ui

@@ -2,7 +2,10 @@
 #include <optional>
 #include <string>
 
-#include "ui/pages/element_page.h"
+#include "elements/dynamic.h"
+#include "elements/dynamic_page_rules.h"
+#include "ui/pages/mode_radios.h"
+#include "ui/pages/rules_page.h"
 
 class CAddressControls;
 class CNumEdit;
@@ -19,7 +22,7 @@ namespace kelvo::ui {
 
 // "动态文本属性": position, attributes, the register, the value mode and the state table of a
 // dynamic text. A value and a text edit float over the table's cells; leaving one stores the cell.
-class CDynamicPage : public CElementPage {
+class CDynamicPage : public CRulesPage<CDynamic, DynamicPageRanges, DynamicPageControls> {
     Q_OBJECT
 public:
     CDynamicPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent = nullptr);
@@ -27,8 +30,8 @@ public:
     QCheckBox& doubleSizeBox() { return *doubleSize_; }
     QCheckBox& inverseBox() { return *inverse_; }
     QCheckBox& signedBox() { return *signed_; }
-    QRadioButton& hexButton() { return *hex_; }
-    QRadioButton& decimalButton() { return *decimal_; }
+    QRadioButton& hexButton() { return mode_->hexButton(); }
+    QRadioButton& decimalButton() { return mode_->decimalButton(); }
     CAddressControls& addressControls() { return *address_; }
     QTableWidget& stateTable() { return *table_; }
     CNumEdit& valueEdit() { return *valueEdit_; }
@@ -38,8 +41,8 @@ public:
     void EditCell(int row, int column);
 
 protected:
-    void FillData(CBase& element, const ProtocolContext& ctx) override;
-    void FillControls(CBase& element, const ProtocolContext& ctx) override;
+    void FillKind(CDynamic& e, const DynamicPageRanges& ranges, const DynamicPageControls& controls,
+                  const ProtocolContext& ctx) override;
     PageUpdate ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,7 +53,6 @@ private:
     void FillStateTable();
     void CommitCell();
     void CloseCellEditors();
-    void SetMode(int mode);
 
     struct Cell {
         int row = 0;
@@ -64,8 +66,7 @@ private:
     QCheckBox* doubleSize_ = nullptr;
     QCheckBox* inverse_ = nullptr;
     CAddressControls* address_ = nullptr;
-    QRadioButton* hex_ = nullptr;
-    QRadioButton* decimal_ = nullptr;
+    CModeRadios* mode_ = nullptr;
     QCheckBox* signed_ = nullptr;
     QCheckBox* settable_ = nullptr;
     QTableWidget* table_ = nullptr;

@@ -77,10 +77,6 @@ void CElementPage::Refill(const CBase& element) {
     filling_ = false;
 }
 
-PositionRanges CElementPage::PositionRangesFor(const CBase& element, const ProtocolContext& ctx) const {
-    return PositionRangesOf(element, CanvasSize::ForProtocol(ctx.protocol));
-}
-
 ProtocolContext CElementPage::Context() const { return doc_.project().Context(); }
 
 void CElementPage::Edited(const QObject* control) {

@@ -1,9 +1,9 @@
 #pragma once
-// Base of every element kind's property page. The page edits a copy of the selected element: its
-// controls are bound to the copy's fields. A change of a control runs the kind's rules on the copy
-// (page_rules.h) and pushes one undo step that puts the copy in place of the element; repeated
-// changes of one control fold into one step. The document's change event then refills the page
-// and redraws the canvas, after an edit, an undo or a protocol change alike.
+// Base of every element kind's property page (each one a CRulesPage of its kind's rules). The page
+// edits a copy of the selected element: its controls are bound to the copy's fields. A change of a
+// control runs the kind's rules on the copy (page_rules.h) and pushes one undo step that puts the copy in place of the
+// element; repeated changes of one control fold into one step. The document's change event then refills the page and
+// redraws the canvas, after an edit, an undo or a protocol change alike.
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -53,14 +53,14 @@ public:
     CNumEdit& yEdit() { return *y_; }
 
 protected:
-    // What filling does to the data (values brought into their ranges, ...); nothing by default.
-    virtual void FillData(CBase& /*element*/, const ProtocolContext& /*ctx*/) {}
+    // What filling does to the data (values brought into their ranges, ...).
+    virtual void FillData(CBase& element, const ProtocolContext& ctx) = 0;
     // Binds and shows the kind's own controls from the copy.
     virtual void FillControls(CBase& element, const ProtocolContext& ctx) = 0;
     // The kind's rules after a control changed the copy; `before` is the copy before the change.
     virtual PageUpdate ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) = 0;
-    // The X and Y ranges; by default from the element's rectangle.
-    virtual PositionRanges PositionRangesFor(const CBase& element, const ProtocolContext& ctx) const;
+    // The X and Y ranges.
+    virtual PositionRanges PositionRangesFor(const CBase& element, const ProtocolContext& ctx) const = 0;
 
     // A control changed the copy: rules, undo step, refill. `control` keys the merging.
     void Edited(const QObject* control);

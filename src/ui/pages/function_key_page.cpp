@@ -32,7 +32,7 @@ std::vector<std::string_view> KeyNames() {
 }  // namespace
 
 CFunctionKeyPage::CFunctionKeyPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
-    : CElementPage(doc, std::move(locate), QStringLiteral("功能键属性"), parent) {
+    : CRulesPage(kFunctionKeyPageRules, doc, std::move(locate), QStringLiteral("功能键属性"), parent) {
     body().addWidget(AddAttributesGroup(doubleSize_, inverse_));
 
     auto* keyGroup = new QWidget(this);
@@ -76,14 +76,9 @@ void CFunctionKeyPage::Choose(int value, int which, const QObject* control) {
     Edited(control);
 }
 
-void CFunctionKeyPage::FillData(CBase& element, const ProtocolContext& ctx) {
-    FillFunctionKeyData(static_cast<CFunction&>(element), ctx);
-}
-
-void CFunctionKeyPage::FillControls(CBase& element, const ProtocolContext& ctx) {
-    auto& e = static_cast<CFunction&>(element);
+void CFunctionKeyPage::FillKind(CFunction& e, const FunctionKeyPageRanges& ranges,
+                                const FunctionKeyPageControls& controls, const ProtocolContext& ctx) {
     current_ = &e;
-    const FunctionKeyPageControls controls = FunctionKeyControls(ctx, e);
     BindCheck(*doubleSize_, &e.doubleSize);
     BindCheck(*inverse_, &e.inverse);
     BindCheck(*hand_, &e.hand);
@@ -97,13 +92,12 @@ void CFunctionKeyPage::FillControls(CBase& element, const ProtocolContext& ctx) 
     for (int action = 0; action < 3; ++action) actions_[action]->setChecked(e.action == action);
     jump_->setVisible(controls.showJumpPage);
     address_->setVisible(controls.showAddressPage);
-    FillJumpPage(e, ctx);
-    FillAddressPage(e, ctx);
+    FillJumpPage(e, ranges, controls);
+    FillAddressPage(e, ranges, controls, ctx);
 }
 
-void CFunctionKeyPage::FillJumpPage(CFunction& e, const ProtocolContext& ctx) {
-    const FunctionKeyPageRanges ranges = FunctionKeyRanges(ctx, e);
-    const FunctionKeyPageControls controls = FunctionKeyControls(ctx, e);
+void CFunctionKeyPage::FillJumpPage(CFunction& e, const FunctionKeyPageRanges& ranges,
+                                    const FunctionKeyPageControls& controls) {
     for (int kind = 0; kind < 3; ++kind) jump_->kindButton(kind).setChecked(e.jumpKind == kind);
     jump_->kindButton(CFunction::kJumpToTimeDate).setEnabled(controls.timeDateEnabled);
     ShowNumber(jump_->screenEdit(), &e.jumpScreen, ranges.jumpScreen, e.jumpScreen);
@@ -111,9 +105,8 @@ void CFunctionKeyPage::FillJumpPage(CFunction& e, const ProtocolContext& ctx) {
     jump_->screenArrows().setEnabled(controls.jumpScreenEnabled);
 }
 
-void CFunctionKeyPage::FillAddressPage(CFunction& e, const ProtocolContext& ctx) {
-    const FunctionKeyPageRanges ranges = FunctionKeyRanges(ctx, e);
-    const FunctionKeyPageControls controls = FunctionKeyControls(ctx, e);
+void CFunctionKeyPage::FillAddressPage(CFunction& e, const FunctionKeyPageRanges& ranges,
+                                       const FunctionKeyPageControls& controls, const ProtocolContext& ctx) {
     CFunctionKeyAddressPage& page = *address_;
     // The address of a jump is not used; its controls show the set-coil lists.
     const AddressUse use = e.action == CFunction::kSetRegister ? AddressUse::KeyRegister : AddressUse::KeyCoil;
@@ -133,10 +126,6 @@ void CFunctionKeyPage::FillAddressPage(CFunction& e, const ProtocolContext& ctx)
     ShowNumber(page.valueEdit(), &e.setValue, ranges.setValue, shown);
     page.formatCombo().setVisible(e.action == CFunction::kSetRegister);
     page.formatCombo().Bind(Views(ctx.profile.numberFormats), &e.keyAction);
-}
-
-PageUpdate CFunctionKeyPage::ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) {
-    return ApplyFunctionKeyPageChange(static_cast<CFunction&>(element), static_cast<const CFunction&>(before), ctx);
 }
 
 }  // namespace kelvo::ui

@@ -1,5 +1,7 @@
 #pragma once
-#include "ui/pages/element_page.h"
+#include "elements/function_key.h"
+#include "elements/function_key_page_rules.h"
+#include "ui/pages/rules_page.h"
 
 class CBoundIndexCombo;
 class QCheckBox;
@@ -16,7 +18,7 @@ class CFunctionKeyJumpPage;
 
 // "功能键属性": position, attributes, the key and its symbol options, the action and the
 // action's sub-page (screen jump, or the address page of set coil and set register).
-class CFunctionKeyPage : public CElementPage {
+class CFunctionKeyPage : public CRulesPage<CFunction, FunctionKeyPageRanges, FunctionKeyPageControls> {
     Q_OBJECT
 public:
     CFunctionKeyPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent = nullptr);
@@ -33,13 +35,13 @@ public:
     CFunctionKeyAddressPage& addressPage() { return *address_; }
 
 protected:
-    void FillData(CBase& element, const ProtocolContext& ctx) override;
-    void FillControls(CBase& element, const ProtocolContext& ctx) override;
-    PageUpdate ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) override;
+    void FillKind(CFunction& e, const FunctionKeyPageRanges& ranges, const FunctionKeyPageControls& controls,
+                  const ProtocolContext& ctx) override;
 
 private:
-    void FillJumpPage(CFunction& e, const ProtocolContext& ctx);
-    void FillAddressPage(CFunction& e, const ProtocolContext& ctx);
+    void FillJumpPage(CFunction& e, const FunctionKeyPageRanges& ranges, const FunctionKeyPageControls& controls);
+    void FillAddressPage(CFunction& e, const FunctionKeyPageRanges& ranges, const FunctionKeyPageControls& controls,
+                         const ProtocolContext& ctx);
     // A radio button chose `value` for SetMode's `which` (action, coil operation, jump kind).
     void Choose(int value, int which, const QObject* control);
 

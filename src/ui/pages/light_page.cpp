@@ -21,7 +21,7 @@ constexpr std::string_view kLogics[] = {"正逻辑", "负逻辑"};
 }  // namespace
 
 CLightPage::CLightPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
-    : CElementPage(doc, std::move(locate), QStringLiteral("指示灯属性"), parent) {
+    : CRulesPage(kLightPageRules, doc, std::move(locate), QStringLiteral("指示灯属性"), parent) {
     auto* attributes = new QGroupBox(QStringLiteral("特性"), this);
     auto* row = new QHBoxLayout(attributes);
     doubleSize_ = AddCheck(QStringLiteral("倍角"), attributes);
@@ -49,27 +49,13 @@ CLightPage::CLightPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
     }
 }
 
-void CLightPage::FillData(CBase& element, const ProtocolContext& ctx) {
-    FillLightData(static_cast<CLight&>(element), ctx);
-}
-
-void CLightPage::FillControls(CBase& element, const ProtocolContext& ctx) {
-    auto& e = static_cast<CLight&>(element);
+void CLightPage::FillKind(CLight& e, const LightPageRanges& ranges, const LightPageControls&,
+                          const ProtocolContext& ctx) {
     BindCheck(*doubleSize_, &e.doubleSize);
     address_->Fill(ctx, AddressUse::Light,
-                   {&e.station, &e.area, &e.address, &e.subAddress, &e.subType, nullptr, &e.bitOffset},
-                   LightRanges(ctx, e).offset);
+                   {&e.station, &e.area, &e.address, &e.subAddress, &e.subType, nullptr, &e.bitOffset}, ranges.offset);
     shape_->Bind(kShapes, &e.symbol);
     logic_->Bind(kLogics, &e.inverse);
-}
-
-PageUpdate CLightPage::ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) {
-    return ApplyLightPageChange(static_cast<CLight&>(element), static_cast<const CLight&>(before), ctx);
-}
-
-PositionRanges CLightPage::PositionRangesFor(const CBase& element, const ProtocolContext& ctx) const {
-    const LightPageRanges ranges = LightRanges(ctx, static_cast<const CLight&>(element));
-    return {ranges.x, ranges.y};
 }
 
 }  // namespace kelvo::ui

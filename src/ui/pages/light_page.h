@@ -1,5 +1,6 @@
 #pragma once
-#include "ui/pages/element_page.h"
+#include "elements/light_page_rules.h"
+#include "ui/pages/rules_page.h"
 
 class CAddressControls;
 class CBoundIndexCombo;
@@ -8,7 +9,7 @@ class QCheckBox;
 namespace kelvo::ui {
 
 // "指示灯属性": position, "倍角", the coil's address and the lamp's shape and logic.
-class CLightPage : public CElementPage {
+class CLightPage : public CRulesPage<CLight, LightPageRanges, LightPageControls> {
     Q_OBJECT
 public:
     CLightPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent = nullptr);
@@ -19,10 +20,8 @@ public:
     CBoundIndexCombo& logicCombo() { return *logic_; }
 
 protected:
-    void FillData(CBase& element, const ProtocolContext& ctx) override;
-    void FillControls(CBase& element, const ProtocolContext& ctx) override;
-    PageUpdate ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) override;
-    PositionRanges PositionRangesFor(const CBase& element, const ProtocolContext& ctx) const override;
+    void FillKind(CLight& e, const LightPageRanges& ranges, const LightPageControls& controls,
+                  const ProtocolContext& ctx) override;
 
 private:
     QCheckBox* doubleSize_;

@@ -9,7 +9,7 @@
 namespace kelvo::ui {
 
 CPicturePage::CPicturePage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
-    : CElementPage(doc, std::move(locate), QStringLiteral("图片属性"), parent) {
+    : CRulesPage(kPicturePageRules, doc, std::move(locate), QStringLiteral("图片属性"), parent) {
     auto* size = new QGroupBox(QStringLiteral("尺寸"), this);
     auto* grid = new QGridLayout(size);
     width_ = AddNumberRow(*grid, 0, QStringLiteral("宽:"));
@@ -17,16 +17,11 @@ CPicturePage::CPicturePage(CDorvaDoc& doc, ElementLocator locate, QWidget* paren
     body().addWidget(size);
 }
 
-void CPicturePage::FillControls(CBase& element, const ProtocolContext&) {
-    const auto& e = static_cast<const CDoVuzaPic&>(element);
+void CPicturePage::FillKind(CDoVuzaPic& e, const PicturePageRanges& ranges, const PicturePageControls&,
+                            const ProtocolContext&) {
     // A range of one value disables the box: the size only shows.
-    ShowNumber(*width_, std::monostate{}, {e.Width(), e.Width()}, e.Width());
-    ShowNumber(*height_, std::monostate{}, {e.Height(), e.Height()}, e.Height());
-}
-
-PageUpdate CPicturePage::ApplyRules(CBase&, const CBase&, const ProtocolContext&) {
-    // Only the position changes here, which the page base has applied already.
-    return {.redraw = true};
+    ShowNumber(*width_, std::monostate{}, ranges.width, e.Width());
+    ShowNumber(*height_, std::monostate{}, ranges.height, e.Height());
 }
 
 }  // namespace kelvo::ui

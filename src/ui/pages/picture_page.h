@@ -1,12 +1,13 @@
 #pragma once
-#include "ui/pages/element_page.h"
+#include "elements/picture_page_rules.h"
+#include "ui/pages/rules_page.h"
 
 class CNumEdit;
 
 namespace kelvo::ui {
 
 // "图片属性": the position of a picture and its size, which only shows.
-class CPicturePage : public CElementPage {
+class CPicturePage : public CRulesPage<CDoVuzaPic, PicturePageRanges, PicturePageControls> {
     Q_OBJECT
 public:
     CPicturePage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent = nullptr);
@@ -15,8 +16,8 @@ public:
     CNumEdit& heightEdit() { return *height_; }
 
 protected:
-    void FillControls(CBase& element, const ProtocolContext& ctx) override;
-    PageUpdate ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) override;
+    void FillKind(CDoVuzaPic& e, const PicturePageRanges& ranges, const PicturePageControls& controls,
+                  const ProtocolContext& ctx) override;
 
 private:
     CNumEdit* width_;

@@ -1,12 +1,10 @@
 #include "ui/pages/register_page.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <string_view>
 
@@ -29,7 +27,7 @@ std::array<std::int32_t*, 4> LimitFields(CRegister& e) {
 }  // namespace
 
 CRegisterPage::CRegisterPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
-    : CElementPage(doc, std::move(locate), QStringLiteral("寄存器属性"), parent) {
+    : CRulesPage(kRegisterPageRules, doc, std::move(locate), QStringLiteral("寄存器属性"), parent) {
     Column(0).addWidget(AddAttributesGroup(doubleSize_, inverse_));
     BuildDisplayGroup();
     BuildRegisterGroup();
@@ -41,20 +39,12 @@ void CRegisterPage::BuildDisplayGroup() {
     digits_ = AddNumberRow(*grid, 0, QStringLiteral("位数:"));
     decimals_ = AddNumberRow(*grid, 1, QStringLiteral("小数位:"));
     grid->addWidget(new QLabel(QStringLiteral("模式:"), display), 2, 0);
-    auto* modes = new QHBoxLayout;
-    hex_ = new QRadioButton(QStringLiteral("HEX/BCD"), display);
-    decimal_ = new QRadioButton(QStringLiteral("十进制"), display);
-    auto* pair = new QButtonGroup(display);
-    pair->addButton(hex_);
-    pair->addButton(decimal_);
-    modes->addWidget(hex_);
-    modes->addWidget(decimal_);
-    grid->addLayout(modes, 2, 1);
+    mode_ = new CModeRadios(display);
+    grid->addWidget(mode_, 2, 1);
     signed_ = AddCheck(QStringLiteral("有符号数"), display);
     grid->addWidget(signed_, 3, 1);
     Column(1).addWidget(display);
-    connect(hex_, &QRadioButton::clicked, this, [this] { OnModeClicked(hex_, 0); });
-    connect(decimal_, &QRadioButton::clicked, this, [this] { OnModeClicked(decimal_, 1); });
+    connect(mode_, &CModeRadios::edited, this, [this](const QObject* control) { Edited(control); });
 }
 
 void CRegisterPage::BuildRegisterGroup() {
@@ -86,28 +76,13 @@ void CRegisterPage::BuildRegisterGroup() {
     Column(2).addWidget(group);
 }
 
-void CRegisterPage::OnModeClicked(QRadioButton* button, std::uint8_t mode) {
-    if (!mode_) return;
-    *mode_ = mode;
-    Edited(button);
-}
-
-void CRegisterPage::FillData(CBase& element, const ProtocolContext& ctx) {
-    FillRegisterData(static_cast<CRegister&>(element), ctx);
-}
-
-void CRegisterPage::FillControls(CBase& element, const ProtocolContext& ctx) {
-    auto& e = static_cast<CRegister&>(element);
-    const RegisterPageRanges ranges = RegisterRanges(ctx, e);
-    const RegisterPageControls controls = RegisterControls(ctx, e);
-
+void CRegisterPage::FillKind(CRegister& e, const RegisterPageRanges& ranges, const RegisterPageControls& controls,
+                             const ProtocolContext& ctx) {
     BindCheck(*doubleSize_, &e.doubleSize);
     BindCheck(*inverse_, &e.inverse);
     ShowNumber(*digits_, &e.digits, ranges.digits, e.digits);
     ShowNumber(*decimals_, &e.decimals, ranges.decimals, e.decimals);
-    mode_ = &e.mode;
-    hex_->setChecked(e.mode == 0);
-    decimal_->setChecked(e.mode != 0);
+    mode_->Bind(&e.mode);
     BindCheck(*signed_, &e.signedValue);
     signed_->setEnabled(controls.signedEnabled);
 
@@ -142,12 +117,7 @@ PageUpdate CRegisterPage::ApplyRules(CBase& element, const CBase& before, const 
             *fields[i] = static_cast<std::int32_t>(limitValues_[i]);
         }
     }
-    return ApplyRegisterPageChange(e, static_cast<const CRegister&>(before), ctx);
-}
-
-PositionRanges CRegisterPage::PositionRangesFor(const CBase& element, const ProtocolContext& ctx) const {
-    const RegisterPageRanges ranges = RegisterRanges(ctx, static_cast<const CRegister&>(element));
-    return {ranges.x, ranges.y};
+    return CRulesPage::ApplyRules(element, before, ctx);
 }
 
 }  // namespace kelvo::ui

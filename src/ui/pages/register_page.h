@@ -2,7 +2,10 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/pages/element_page.h"
+#include "elements/register.h"
+#include "elements/register_page_rules.h"
+#include "ui/pages/mode_radios.h"
+#include "ui/pages/rules_page.h"
 
 class CAddressControls;
 class CBoundIndexCombo;
@@ -15,7 +18,7 @@ namespace kelvo::ui {
 
 // "寄存器属性": position, "倍角" and "反相", the display (digits, decimals, mode, sign), the
 // register's address, data mode, "设  定", "加  密", "上下限" and the four limit boxes.
-class CRegisterPage : public CElementPage {
+class CRegisterPage : public CRulesPage<CRegister, RegisterPageRanges, RegisterPageControls> {
     Q_OBJECT
 public:
     // The limit boxes in the order of their captions.
@@ -27,8 +30,8 @@ public:
     QCheckBox& inverseBox() { return *inverse_; }
     CNumEdit& digitsEdit() { return *digits_; }
     CNumEdit& decimalsEdit() { return *decimals_; }
-    QRadioButton& hexButton() { return *hex_; }
-    QRadioButton& decimalButton() { return *decimal_; }
+    QRadioButton& hexButton() { return mode_->hexButton(); }
+    QRadioButton& decimalButton() { return mode_->decimalButton(); }
     QCheckBox& signedBox() { return *signed_; }
     CAddressControls& addressControls() { return *address_; }
     CBoundIndexCombo& dataModeCombo() { return *dataMode_; }
@@ -38,22 +41,19 @@ public:
     CNumEdit& limitEdit(Limit which) { return *limitEdits_[which]; }
 
 protected:
-    void FillData(CBase& element, const ProtocolContext& ctx) override;
-    void FillControls(CBase& element, const ProtocolContext& ctx) override;
+    void FillKind(CRegister& e, const RegisterPageRanges& ranges, const RegisterPageControls& controls,
+                  const ProtocolContext& ctx) override;
     PageUpdate ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) override;
-    PositionRanges PositionRangesFor(const CBase& element, const ProtocolContext& ctx) const override;
 
 private:
     void BuildDisplayGroup();
     void BuildRegisterGroup();
-    void OnModeClicked(QRadioButton* button, std::uint8_t mode);
 
     QCheckBox* doubleSize_;
     QCheckBox* inverse_;
     CNumEdit* digits_;
     CNumEdit* decimals_;
-    QRadioButton* hex_;
-    QRadioButton* decimal_;
+    CModeRadios* mode_;
     QCheckBox* signed_;
     CAddressControls* address_;
     CBoundIndexCombo* dataMode_;
@@ -63,7 +63,6 @@ private:
     std::array<CNumEdit*, 4> limitEdits_{};
     // The limits as the boxes show them: an unsigned 32-bit limit does not fit the stored int32.
     std::array<std::int64_t, 4> limitValues_{};
-    std::uint8_t* mode_ = nullptr;  // the copy's mode, which the radio pair writes
 };
 
 }  // namespace kelvo::ui

@@ -13,7 +13,7 @@
 namespace kelvo::ui {
 
 CTextPage::CTextPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
-    : CElementPage(doc, std::move(locate), QStringLiteral("文本属性"), parent) {
+    : CRulesPage(kTextPageRules, doc, std::move(locate), QStringLiteral("文本属性"), parent) {
     Column(0).addWidget(AddAttributesGroup(doubleSize_, inverse_));
 
     auto* textGroup = new QGroupBox(QStringLiteral("文本"), this);
@@ -28,21 +28,10 @@ CTextPage::CTextPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
             [this] { ShowStatus(QStringLiteral("GBK 字符集中没有这个字符，未输入")); });
 }
 
-void CTextPage::FillControls(CBase& element, const ProtocolContext& ctx) {
-    auto& e = static_cast<CChars&>(element);
-    const TextPageRanges ranges = TextRanges(ctx, e);
+void CTextPage::FillKind(CChars& e, const TextPageRanges& ranges, const TextPageControls&, const ProtocolContext&) {
     BindCheck(*doubleSize_, &e.doubleSize);
     BindCheck(*inverse_, &e.inverse);
     text_->BindText(&e.text, ranges.textBytes);
-}
-
-PositionRanges CTextPage::PositionRangesFor(const CBase& element, const ProtocolContext& ctx) const {
-    const TextPageRanges ranges = TextRanges(ctx, static_cast<const CChars&>(element));
-    return {ranges.x, ranges.y};
-}
-
-PageUpdate CTextPage::ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) {
-    return ApplyTextPageChange(static_cast<CChars&>(element), static_cast<const CChars&>(before), ctx);
 }
 
 }  // namespace kelvo::ui

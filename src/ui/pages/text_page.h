@@ -1,5 +1,6 @@
 #pragma once
-#include "ui/pages/element_page.h"
+#include "elements/chars_page_rules.h"
+#include "ui/pages/rules_page.h"
 
 class CTextLimitEdit;
 class QCheckBox;
@@ -7,7 +8,7 @@ class QCheckBox;
 namespace kelvo::ui {
 
 // "文本属性": position, "倍角", "反相" and the text of a text element.
-class CTextPage : public CElementPage {
+class CTextPage : public CRulesPage<CChars, TextPageRanges, TextPageControls> {
     Q_OBJECT
 public:
     CTextPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent = nullptr);
@@ -17,9 +18,8 @@ public:
     CTextLimitEdit& textEdit() { return *text_; }
 
 protected:
-    void FillControls(CBase& element, const ProtocolContext& ctx) override;
-    PageUpdate ApplyRules(CBase& element, const CBase& before, const ProtocolContext& ctx) override;
-    PositionRanges PositionRangesFor(const CBase& element, const ProtocolContext& ctx) const override;
+    void FillKind(CChars& e, const TextPageRanges& ranges, const TextPageControls& controls,
+                  const ProtocolContext& ctx) override;
 
 private:
     QCheckBox* doubleSize_;

@@ -4,12 +4,10 @@
 #include <algorithm>
 
 #include "support/gbk.h"
+#include "ui/widgets/gbk_qstring.h"
 
-namespace {
-
-QString ShownText(const std::string& gbk) { return QString::fromStdString(kelvo::GbkToUtf8(gbk)); }
-
-}  // namespace
+using kelvo::ui::GbkToQString;
+using kelvo::ui::QStringToGbk;
 
 CTextLimitEdit::CTextLimitEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &CTextLimitEdit::OnTextChanged);
@@ -18,7 +16,7 @@ CTextLimitEdit::CTextLimitEdit(QWidget* parent) : QLineEdit(parent) {
 void CTextLimitEdit::BindText(std::string* gbk, std::size_t maxBytes) {
     limit_ = kelvo::TextLimit(maxBytes);
     bound_ = nullptr;
-    const QString shown = gbk ? ShownText(*gbk) : QString();
+    const QString shown = gbk ? GbkToQString(*gbk) : QString();
     settling_ = true;
     if (shown != text()) setText(shown);
     settling_ = false;
@@ -38,7 +36,7 @@ void CTextLimitEdit::keyPressEvent(QKeyEvent* event) {
         Store(std::move(*gbk));
         return;
     }
-    if (!kelvo::Utf8ToGbk(text().toStdString())) emit Unencodable();
+    if (!QStringToGbk(text())) emit Unencodable();
     settling_ = true;
     setText(before);
     setCursorPosition(cursor);
@@ -48,9 +46,9 @@ void CTextLimitEdit::keyPressEvent(QKeyEvent* event) {
 void CTextLimitEdit::OnTextChanged() {
     if (settling_) return;
     changed_ = true;
-    if (!kelvo::Utf8ToGbk(text().toStdString())) emit Unencodable();
+    if (!QStringToGbk(text())) emit Unencodable();
     std::string gbk = limit_.Limited(text().toStdString());
-    const QString shown = ShownText(gbk);
+    const QString shown = GbkToQString(gbk);
     if (shown != text()) {
         const int cursor = cursorPosition();
         settling_ = true;

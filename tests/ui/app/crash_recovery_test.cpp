@@ -153,21 +153,30 @@ private slots:
             QVERIFY2(found > at, qPrintable(QString::fromStdString("no line " + pattern + " in order in\n" + all)));
             at = found;
         }
-        // The fault's frame in the editor, then its callers by the frame-pointer chain.
+        // The fault's frame in the editor, then its callers.
         const std::vector<std::string> frames(lines.begin() + at + 1, lines.end());
         QVERIFY2(frames.size() >= 2 && frames.size() <= 20, all.c_str());
         QVERIFY2(
             std::regex_match(frames[0], std::regex(hex16 + "  " + kelvo + R"(  \+[0-9A-F]{8,}  Exception Offset)")),
             all.c_str());
 
-        // The next start offers the file; yes restores it and a save writes exactly those bytes.
-        const Run restored =
-            RunEditor({QStringLiteral("--test-answer"), QStringLiteral("yes"), QStringLiteral("--test-save-and-quit")});
+        // The next start tells where the report is and offers the file; yes restores it and a
+        // save writes exactly those bytes.
+        const QStringList again = {QStringLiteral("--test-dump-folder"), QString::fromStdString(dump.string()),
+                                   QStringLiteral("--test-answer"), QStringLiteral("yes"),
+                                   QStringLiteral("--test-save-and-quit")};
+        const Run restored = RunEditor(again);
         QVERIFY2(restored.ended && restored.status == QProcess::NormalExit && restored.exitCode == 0,
                  qPrintable(restored.errors));
+        const QString notice =
+            QStringLiteral("上次运行异常结束，错误报告已保存在 ") + QString::fromStdString(reports[0].string());
+        QVERIFY2(restored.errors.contains(notice), qPrintable(restored.errors));
         QVERIFY2(restored.errors.contains(QStringLiteral("发现未保存的工程")), qPrintable(restored.errors));
         QCOMPARE(FileBytes(project), record.project);
         QVERIFY(FilesIn(recovery).empty());
+        // The notice comes once.
+        const Run later = RunEditor(again + QStringList{QString::fromStdString(project.string())});
+        QVERIFY2(later.ended && !later.errors.contains(QStringLiteral("上次运行异常结束")), qPrintable(later.errors));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "message_box_watch.h"
 #include "ui/app/qt_prompter.h"
 
 namespace kelvo::ui_test {
@@ -21,17 +22,10 @@ private:
     template <typename Ask>
     static Seen AskAndPressEnter(Ask ask) {
         Seen seen;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) return;
-            poll.stop();
-            seen.defaultButton = box->standardButton(box->defaultButton());
-            QTest::keyClick(box, Qt::Key_Return);
+        seen.answer = WhenBoxShows(ask, [&](QMessageBox& box) {
+            seen.defaultButton = box.standardButton(box.defaultButton());
+            QTest::keyClick(&box, Qt::Key_Return);
         });
-        poll.start();
-        seen.answer = ask();
         return seen;
     }
 

@@ -19,9 +19,9 @@ using kelvo::CommandId;
 namespace {
 
 void Drag(FrameHarness& h, QPoint from, QPoint to) {
-    QTest::mousePress(&Canvas(h), Qt::LeftButton, {}, from);
-    QTest::mouseMove(&Canvas(h), to);
-    QTest::mouseRelease(&Canvas(h), Qt::LeftButton, {}, to);
+    QTest::mousePress(&Canvas(h), Qt::LeftButton, {}, P(from.x(), from.y()));
+    QTest::mouseMove(&Canvas(h), P(to.x(), to.y()));
+    QTest::mouseRelease(&Canvas(h), Qt::LeftButton, {}, P(to.x(), to.y()));
 }
 
 }  // namespace
@@ -36,15 +36,15 @@ private slots:
         AddLight(h, 8, 0);  // overlaps the first from pixel 18 to 36
         // A finished step restores the screen's record: read the list afresh each time.
         const auto list = [&]() -> auto& { return h.project().CurrentScreen()->elements; };
-        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {27, 10});
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(27, 10));
         QCOMPARE(list().front()->x, 0);
         QCOMPARE(list().back()->x, 8);
         QCOMPARE(h.frame->view().selectedElement(), 0);
-        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {50, 10});
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(50, 10));
         QCOMPARE(list().front()->x, 8);  // raised to the head, the other keeps its order
         QCOMPARE(list().back()->x, 0);
         // A press on empty canvas clears the selection.
-        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {300, 100});
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(300, 100));
         QCOMPARE(h.frame->view().selectedElement(), -1);
         QVERIFY(!h.frame->action(CommandId::DeleteElement)->isEnabled());
     }
@@ -58,16 +58,16 @@ private slots:
         QCOMPARE(light.x, 40);
         QCOMPARE(h.doc().undoStack().count(), 0);
 
-        QTest::mousePress(&Canvas(h), Qt::LeftButton, {}, {100, 50});
-        QTest::mouseMove(&Canvas(h), {117, 50});  // 17: one step, 8 pending
+        QTest::mousePress(&Canvas(h), Qt::LeftButton, {}, P(100, 50));
+        QTest::mouseMove(&Canvas(h), P(117, 50));  // 17: one step, 8 pending
         QCOMPARE(light.x, 44);
         QCOMPARE(light.rect.left, 99);
-        QTest::mouseMove(&Canvas(h), {118, 50});  // the pending 8 plus 1 pass the threshold
+        QTest::mouseMove(&Canvas(h), P(118, 50));  // the pending 8 plus 1 pass the threshold
         QCOMPARE(light.x, 48);
-        QTest::mouseMove(&Canvas(h), {1000, 50});  // past the right edge: flush, same size
+        QTest::mouseMove(&Canvas(h), P(1000, 50));  // past the right edge: flush, same size
         QCOMPARE(light.rect.right, 432);
         QCOMPARE(light.rect.right - light.rect.left, 36);
-        QTest::mouseRelease(&Canvas(h), Qt::LeftButton, {}, {1000, 50});
+        QTest::mouseRelease(&Canvas(h), Qt::LeftButton, {}, P(1000, 50));
         QCOMPARE(h.doc().undoStack().count(), 1);
         const Bytes moved = h.ProjectBytes();
         h.frame->action(CommandId::Undo)->trigger();
@@ -90,11 +90,11 @@ private slots:
 
         const Bytes start = h.ProjectBytes();
         h.frame->action(CommandId::InsertLight)->trigger();
-        QTest::mouseMove(&Canvas(h), {424, 140});  // snapped and kept inside
+        QTest::mouseMove(&Canvas(h), P(424, 140));  // snapped and kept inside
         QCOMPARE(h.frame->view().insertRect(), (Rect{395, 107, 431, 143}));
-        QTest::mouseMove(&Canvas(h), {20, 30});
+        QTest::mouseMove(&Canvas(h), P(20, 30));
         QCOMPARE(h.frame->view().insertRect(), (Rect{18, 27, 54, 63}));
-        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {20, 30});
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(20, 30));
         const auto& list = h.project().CurrentScreen()->elements;
         QCOMPARE(list.size(), std::size_t{1});
         QCOMPARE(list.front()->Kind(), ElementKind::Light);
@@ -114,9 +114,9 @@ private slots:
         NewProject(h);
         AddLight(h, 0, 0);
         AddLight(h, 40, 0);
-        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {100, 10});
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(100, 10));
         const Bytes selected = h.ProjectBytes();
-        QTest::keyClick(&h.frame->view().screenList(), Qt::Key_Delete);
+        QTest::keyClick(&Canvas(h), Qt::Key_Delete);
         QCOMPARE(h.project().CurrentScreen()->elements.size(), std::size_t{1});
         QCOMPARE(h.frame->view().selectedElement(), -1);
         QVERIFY(!h.frame->action(CommandId::DeleteElement)->isEnabled());
@@ -134,10 +134,10 @@ private slots:
         AddLight(h, 60, 8);
         const Bytes start = h.ProjectBytes();
         const auto list = [&]() -> auto& { return h.project().CurrentScreen()->elements; };
-        QWidget& keys = h.frame->view().screenList();  // a press on the canvas gives it the focus
+        QWidget& keys = Canvas(h);  // a press on the canvas gives it the focus
         QTest::keyClick(&keys, Qt::Key_Right);
-        QCOMPARE(list().front()->x, 2);  // nothing selected: the list's own key
-        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {10, 20});
+        QCOMPARE(list().front()->x, 2);  // nothing selected: nothing moves
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(10, 20));
         QCOMPARE(h.doc().undoStack().count(), 0);
         const struct {
             Qt::Key key;
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(light.rect.right, 288);
         QCOMPARE(light.rect.right - light.rect.left, 36);
         QCOMPARE(light.x, PixelsToDots(252));
-        QCOMPARE(Canvas(h).width(), 288);
+        QCOMPARE(Canvas(h).width(), 288 + 2 * ui::CCanvasArea::kMargin);
     }
 
     // The main window with one screen holding every kind, placed through the insert commands,
@@ -209,8 +209,8 @@ private slots:
         h.files.pictures.push_back(picture);
         for (const auto& insert : inserts) {
             h.frame->action(insert.command)->trigger();
-            QTest::mouseMove(&Canvas(h), insert.at);
-            QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, insert.at);
+            QTest::mouseMove(&Canvas(h), P(insert.at.x(), insert.at.y()));
+            QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(insert.at.x(), insert.at.y()));
         }
         QCOMPARE(h.project().CurrentScreen()->elements.size(), std::size_t{8});
         // The text went where it was placed (QTest takes the point (0, 0) for the widget's centre).

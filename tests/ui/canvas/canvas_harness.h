@@ -29,6 +29,13 @@ inline void NewProject(FrameHarness& h, int protocol = 3) {
     QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
 }
 
-inline QWidget& Canvas(FrameHarness& h) { return h.frame->view().canvasArea(); }
+// The canvas at the original 2.25 pixels per dot, where its pixels are the editing rules' own.
+inline QWidget& Canvas(FrameHarness& h) {
+    h.frame->view().canvasArea().SetZoom(ui::CanvasZoom::Original());
+    return h.frame->view().canvasArea();
+}
+
+// A point in the rules' pixels as a point of the canvas widget.
+inline QPoint P(int x, int y) { return {x + ui::CCanvasArea::kMargin, y + ui::CCanvasArea::kMargin}; }
 
 }  // namespace kelvo::ui_test

@@ -25,7 +25,7 @@ using kelvo::CommandId;
 
 namespace {
 
-QWidget& Keys(FrameHarness& h) { return h.frame->view().screenList(); }
+QWidget& Keys(FrameHarness& h) { return h.frame->view().canvasArea(); }
 CBase* Selected(FrameHarness& h) { return h.doc().session().Selected(); }
 
 bool Holds(FrameHarness& h, const CBase* element) {
@@ -47,11 +47,11 @@ private slots:
         AddLight(h, 40, 0);
         QVERIFY(h.doc().SaveTo(h.Path("s.wsw")));
         QVERIFY(!h.frame->isWindowModified());
-        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {100, 10});  // a click, no movement
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(100, 10));  // a click, no movement
         QCOMPARE(Selected(h)->x, 40);
         QTest::keyClick(&Keys(h), Qt::Key_Tab);
         QTest::keyClick(&Keys(h), Qt::Key_Backtab, Qt::ShiftModifier);
-        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {300, 100});  // empty canvas
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(300, 100));  // empty canvas
         QCOMPARE(h.doc().undoStack().count(), 0);
         QVERIFY(!h.doc().IsModified());
         QVERIFY(!h.frame->isWindowModified());
@@ -64,7 +64,7 @@ private slots:
         NewProject(h);
         CBase& light = AddLight(h, 8, 8);
         AddLight(h, 60, 8);
-        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {20, 20});
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(20, 20));
         QCOMPARE(Selected(h), &light);
         auto* page = qobject_cast<ui::CElementPage*>(h.frame->view().propertyArea().currentWidget());
         QVERIFY(page);
@@ -90,7 +90,7 @@ private slots:
         FrameHarness h;
         NewProject(h);
         CBase& light = AddLight(h, 0, 0);
-        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {10, 10});
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(10, 10));
         const Bytes start = h.ProjectBytes();
         for (int i = 0; i < 50; ++i) QTest::keyClick(&Keys(h), i % 2 ? Qt::Key_Down : Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(light.x, 25);
@@ -99,9 +99,9 @@ private slots:
         QCOMPARE(h.ProjectBytes(), start);
         // A drag of the same element right after the presses joins them.
         h.frame->action(CommandId::Redo)->trigger();
-        QTest::mousePress(&Canvas(h), Qt::LeftButton, {}, {70, 70});
-        QTest::mouseMove(&Canvas(h), {88, 70});
-        QTest::mouseRelease(&Canvas(h), Qt::LeftButton, {}, {88, 70});
+        QTest::mousePress(&Canvas(h), Qt::LeftButton, {}, P(70, 70));
+        QTest::mouseMove(&Canvas(h), P(88, 70));
+        QTest::mouseRelease(&Canvas(h), Qt::LeftButton, {}, P(88, 70));
         QCOMPARE(light.x, 33);
         QCOMPARE(h.doc().undoStack().count(), 1);
     }
@@ -110,25 +110,25 @@ private slots:
         FrameHarness h;
         NewProject(h);
         CBase& light = AddLight(h, 40, 20);
-        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {100, 50});
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(100, 50));
         const Bytes start = h.ProjectBytes();
-        QTest::mousePress(&Canvas(h), Qt::LeftButton, {}, {100, 50});
-        QTest::mouseMove(&Canvas(h), {140, 80});
+        QTest::mousePress(&Canvas(h), Qt::LeftButton, {}, P(100, 50));
+        QTest::mouseMove(&Canvas(h), P(140, 80));
         QCOMPARE(light.x, 56);
         QVERIFY(h.doc().IsModified());  // the drag is in the project and the stack as it goes
         QTest::keyClick(&Keys(h), Qt::Key_Escape);
-        QTest::mouseMove(&Canvas(h), {200, 80});  // the drag is over: nothing follows the pointer
-        QTest::mouseRelease(&Canvas(h), Qt::LeftButton, {}, {200, 80});
+        QTest::mouseMove(&Canvas(h), P(200, 80));  // the drag is over: nothing follows the pointer
+        QTest::mouseRelease(&Canvas(h), Qt::LeftButton, {}, P(200, 80));
         QCOMPARE(h.ProjectBytes(), start);
         QCOMPARE(h.doc().undoStack().count(), 0);
         QVERIFY(!h.doc().IsModified());
 
         h.frame->action(CommandId::InsertText)->trigger();
-        QTest::mouseMove(&Canvas(h), {20, 30});
+        QTest::mouseMove(&Canvas(h), P(20, 30));
         QTest::keyClick(&Keys(h), Qt::Key_Escape);
         QVERIFY(!h.frame->view().insertKind());
         QVERIFY(!h.frame->action(CommandId::InsertText)->isChecked());
-        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {300, 100});
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(300, 100));
         QCOMPARE(h.ProjectBytes(), start);
         QCOMPARE(h.doc().undoStack().count(), 0);
     }
@@ -137,14 +137,14 @@ private slots:
         FrameHarness h;
         NewProject(h);
         CBase& light = AddLight(h, 40, 20);
-        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {100, 50});
-        QTest::mousePress(&Canvas(h), Qt::LeftButton, {}, {100, 50});
-        QTest::mouseMove(&Canvas(h), {120, 50});
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(100, 50));
+        QTest::mousePress(&Canvas(h), Qt::LeftButton, {}, P(100, 50));
+        QTest::mouseMove(&Canvas(h), P(120, 50));
         QCOMPARE(light.x, 48);
         h.frame->action(CommandId::Undo)->trigger();
         QCOMPARE(light.x, 40);
-        QTest::mouseMove(&Canvas(h), {160, 50});
-        QTest::mouseRelease(&Canvas(h), Qt::LeftButton, {}, {160, 50});
+        QTest::mouseMove(&Canvas(h), P(160, 50));
+        QTest::mouseRelease(&Canvas(h), Qt::LeftButton, {}, P(160, 50));
         QCOMPARE(light.x, 40);
         QVERIFY(h.doc().undoStack().canRedo());
     }
@@ -153,7 +153,7 @@ private slots:
         FrameHarness h;
         NewProject(h);
         CBase& light = AddLight(h, 40, 20);
-        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, {100, 50});
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, P(100, 50));
         QTimer::singleShot(0, [] {
             auto* d = qobject_cast<CPanelSettingsDialog*>(QApplication::activeModalWidget());
             QVERIFY(d);

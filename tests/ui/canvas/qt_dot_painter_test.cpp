@@ -20,6 +20,7 @@
 #include "elements/register.h"
 #include "elements/tide.h"
 #include "fixtures/raster_painter.h"
+#include "ui/canvas/panel_picture.h"
 
 namespace kelvo {
 namespace {
@@ -116,6 +117,35 @@ using namespace kelvo;
 class QtDotPainterTest : public QObject {
     Q_OBJECT
 private slots:
+    // The canvas's picture at a whole zoom: every dot an even block in the palette's colour of the
+    // raster painter's dot, whatever the gap and grid lines on its first row and column.
+    void panelPictureShowsTheRasterDotsAtEveryWholeZoom() {
+        const auto elements = EveryKind();
+        RasterPainter raster({0, 0, 192, 64});
+        ui::DotRaster dots(192, 64);
+        for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+            (*it)->Draw(raster, {});
+            (*it)->Draw(dots, {});
+        }
+        for (int z = ui::CanvasZoom::kMinWhole; z <= ui::CanvasZoom::kMaxWhole; ++z) {
+            for (const ui::PanelPalette* palette : {&ui::PanelPalette::Standard(), &ui::PanelPalette::HighContrast()}) {
+                // At one pixel a dot a grid line is the dot's only pixel.
+                const QImage picture = ui::PanelPicture(dots, {ui::CanvasZoom::Whole(z), palette, z > 1});
+                QCOMPARE(picture.size(), QSize(192 * z, 64 * z));
+                int mismatches = 0;
+                for (int y = 0; y < 64; ++y) {
+                    for (int x = 0; x < 192; ++x) {
+                        const Color dot = raster.At(x, y);
+                        const QRgb expected = palette->Of(dot == RasterPainter::kUnpainted ? kDotOff : dot);
+                        // The last pixel of a dot is never a gap or grid line.
+                        if (picture.pixel(x * z + z - 1, y * z + z - 1) != expected) ++mismatches;
+                    }
+                }
+                QCOMPARE(mismatches, 0);
+            }
+        }
+    }
+
     void fourDotsTakeNinePixels() {
         const int edges[] = {0, 2, 4, 7, 9, 11, 13, 16, 18};
         for (int dot = 0; dot < 9; ++dot) QCOMPARE(QtDotPainter::PixelEdge(dot), edges[dot]);
@@ -151,7 +181,8 @@ private slots:
         for (int py = 0; py < image.height(); ++py) {
             for (int px = 0; px < image.width(); ++px) {
                 const Color dot = raster.At(DotOf(px), DotOf(py));
-                const QColor expected = dot == RasterPainter::kUnpainted ? kBackground : QColor(dot.r, dot.g, dot.b);
+                const QColor expected =
+                    dot == RasterPainter::kUnpainted ? kBackground : QColor(ui::PanelPalette::Standard().Of(dot));
                 if (image.pixelColor(px, py) != expected) ++mismatches;
             }
         }

@@ -32,7 +32,9 @@ private slots:
         h.dir.Write("wrong.wsw", "not a project");
         QVERIFY(!h.frame->OpenFile(h.Path("wrong.wsw")));
         QVERIFY(!h.project().projectOpen);
-        QCOMPARE(h.prompter.Texts(), (std::vector<std::string>{"请确认是否为wsw文件!"}));
+        QCOMPARE(h.prompter.prompts().size(), 1u);
+        QCOMPARE(h.prompter.prompts()[0].failure,
+                 std::optional<Failure>({MessageId::ProjectNotKelvo, {h.Path("wrong.wsw")}}));
     }
 
     void evpFileIsRenamedUnlessTheWswExists() {

@@ -2,7 +2,7 @@
 // folder for a person to look at.
 #include <QDir>
 
-#include "cli/project_json.h"
+#include "json/project_json.h"
 #include "page_harness.h"
 #include "project/project_file.h"
 #include "support/file_io.h"

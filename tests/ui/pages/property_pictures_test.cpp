@@ -5,8 +5,8 @@
 #include <QTest>
 #include <memory>
 
-#include "cli/project_json.h"
 #include "frame_harness.h"
+#include "json/project_json.h"
 #include "project/main_view.h"
 #include "project/project.h"
 #include "project/project_file.h"

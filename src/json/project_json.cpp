@@ -1,9 +1,9 @@
-#include "cli/project_json.h"
+#include "json/project_json.h"
 
-#include "cli/json_error.h"
-#include "cli/json_field_reader.h"
-#include "cli/json_field_writer.h"
 #include "elements/element_registry.h"
+#include "json/json_error.h"
+#include "json/json_field_reader.h"
+#include "json/json_field_writer.h"
 #include "project/project_file.h"
 #include "project/settings_fields.h"
 #include "protocols/protocol_catalogue.h"
@@ -16,21 +16,11 @@ namespace {
 
 using ordered_json = nlohmann::ordered_json;
 
-ordered_json ScreenToJson(CMainView& screen) {
-    ordered_json out = ordered_json::object();
-    JsonFieldWriter writer(out);
-    VisitScreenFields(writer, screen);
+ordered_json ScreenToJson(const CMainView& screen) {
+    ordered_json out = FieldsToJson([&](ConstFieldVisitor& v) { VisitScreenFields(v, screen); });
     auto elements = ordered_json::array();
-    for (auto& e : screen.elements) elements.push_back(ElementToJson(*e));
+    for (const auto& e : screen.elements) elements.push_back(ElementToJson(*e));
     out["elements"] = std::move(elements);
-    return out;
-}
-
-template <class Visit>
-ordered_json SectionToJson(Visit visit) {
-    ordered_json out = ordered_json::object();
-    JsonFieldWriter writer(out);
-    visit(writer);
     return out;
 }
 
@@ -126,7 +116,7 @@ void ScreensFromJson(const nlohmann::json& root, CProject& p) {
 
 }  // namespace
 
-ordered_json ElementToJson(CBase& element) {
+ordered_json ElementToJson(const CBase& element) {
     ordered_json out = ordered_json::object();
     out["class"] = element.ClassName();
     JsonFieldWriter writer(out);
@@ -152,16 +142,16 @@ nlohmann::json ParseProjectJson(std::span<const std::uint8_t> text) {
     }
 }
 
-ordered_json ProjectToJson(CProject& p) {
+ordered_json ProjectToJson(const CProject& p) {
     ordered_json out = ordered_json::object();
     out["protocol"] = p.protocol;
     out["currentScreenIndex"] = p.currentScreenIndex;
-    out["panel"] = SectionToJson([&](FieldVisitor& v) { VisitPanelFields(v, p.panel); });
-    out["comm"] = SectionToJson([&](FieldVisitor& v) { VisitCommFields(v, p.comm); });
+    out["panel"] = FieldsToJson([&](ConstFieldVisitor& v) { VisitPanelFields(v, p.panel); });
+    out["comm"] = FieldsToJson([&](ConstFieldVisitor& v) { VisitCommFields(v, p.comm); });
     auto screens = ordered_json::array();
-    for (auto& s : p.screens) screens.push_back(ScreenToJson(*s));
+    for (const auto& s : p.screens) screens.push_back(ScreenToJson(*s));
     out["screens"] = std::move(screens);
-    out["alarmList"] = SectionToJson([&](FieldVisitor& v) { p.alarmList.VisitFields(v); });
+    out["alarmList"] = FieldsToJson([&](ConstFieldVisitor& v) { p.alarmList.VisitFields(v); });
     return out;
 }
 

@@ -1,6 +1,6 @@
-#include "cli/json_field_reader.h"
+#include "json/json_field_reader.h"
 
-#include "cli/json_error.h"
+#include "json/json_error.h"
 #include "support/format_error.h"
 #include "support/gbk.h"
 #include "support/terminal_text.h"

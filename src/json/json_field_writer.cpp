@@ -1,4 +1,4 @@
-#include "cli/json_field_writer.h"
+#include "json/json_field_writer.h"
 
 #include "support/gbk.h"
 
@@ -15,24 +15,21 @@ std::string ToHex(const Bytes& bytes) {
     return out;
 }
 
-void JsonFieldWriter::Text(std::string_view name, std::string& gbk) { out_[std::string(name)] = GbkToUtf8(gbk); }
+void JsonFieldWriter::Text(std::string_view name, const std::string& gbk) { out_[std::string(name)] = GbkToUtf8(gbk); }
 
-void JsonFieldWriter::TextList(std::string_view name, std::vector<std::string>& gbk) {
+void JsonFieldWriter::TextList(std::string_view name, const std::vector<std::string>& gbk) {
     auto list = nlohmann::ordered_json::array();
     for (const auto& t : gbk) list.push_back(GbkToUtf8(t));
     out_[std::string(name)] = std::move(list);
 }
 
-void JsonFieldWriter::Blob(std::string_view name, Bytes& bytes) { out_[std::string(name)] = ToHex(bytes); }
+void JsonFieldWriter::Blob(std::string_view name, const Bytes& bytes) { out_[std::string(name)] = ToHex(bytes); }
 
-void JsonFieldWriter::Records(std::string_view name, const RecordList& list) {
+void JsonFieldWriter::Records(std::string_view name, const ConstRecordList& list) {
     auto records = nlohmann::ordered_json::array();
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        nlohmann::ordered_json record = nlohmann::ordered_json::object();
-        JsonFieldWriter writer(record);
-        list.visit(i, writer);
-        records.push_back(std::move(record));
+        records.push_back(FieldsToJson([&](ConstFieldVisitor& v) { list.visit(i, v); }));
     }
     out_[std::string(name)] = std::move(records);
 }

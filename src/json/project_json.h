@@ -18,10 +18,10 @@ nlohmann::json ParseProjectJson(std::span<const std::uint8_t> text);
 
 // The JSON form of a project: settings, screens with their elements ("class" plus stored fields)
 // and the alarm list; texts in UTF-8.
-nlohmann::ordered_json ProjectToJson(CProject& project);
+nlohmann::ordered_json ProjectToJson(const CProject& project);
 
 // One element's part of that form: "class" and its stored fields (the editor's clipboard text).
-nlohmann::ordered_json ElementToJson(CBase& element);
+nlohmann::ordered_json ElementToJson(const CBase& element);
 
 // Builds a project from its JSON form; a field left out takes the default of its class for the
 // project's protocol. Every value must be one the project file and the editor take (a protocol

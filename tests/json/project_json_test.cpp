@@ -1,9 +1,9 @@
-#include "cli/project_json.h"
+#include "json/project_json.h"
 
 #include <gtest/gtest.h>
 
-#include "cli/json_error.h"
 #include "fixtures/sample_project.h"
+#include "json/json_error.h"
 #include "project/project_file.h"
 
 namespace kelvo {

@@ -1,0 +1,198 @@
+// The frame's window layout and view settings: size and panes kept between sessions, zoom,
+// palette and character grid in "查看", the F6 focus cycle, the status panes, pictures dropped on
+// the canvas.
+#include <QAction>
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+
+#include "elements/base.h"
+#include "image/data_files.h"
+#include "project/project.h"
+#include "ui/app/capacity_meter.h"
+#include "ui/app/main_frame.h"
+#include "ui/canvas/canvas_area.h"
+#include "ui/canvas/canvas_tool.h"
+#include "ui/canvas/dorva_view.h"
+#include "ui/canvas/picture_file.h"
+#include "ui/canvas/view_panes.h"
+#include "ui/document/dorva_doc.h"
+
+namespace kelvo::ui {
+namespace {
+
+const QString kGeometryKey = QStringLiteral("Layout/geometry");
+const QString kHighContrastKey = QStringLiteral("View/highContrast");
+const QString kCellGridKey = QStringLiteral("View/cellGrid");
+// A first window: this much of the screen's free area.
+constexpr double kFirstShare = 0.9;
+const QSize kFirstSize(1200, 800);
+
+QMenu* ViewMenu(QMenuBar& bar) {
+    for (QAction* act : bar.actions()) {
+        if (act->menu() && act->text().startsWith(QStringLiteral("查看"))) return act->menu();
+    }
+    return nullptr;
+}
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+QAction* CMainFrame::viewAction(const QString& name) const {
+    const auto found = viewActions_.find(name);
+    return found == viewActions_.end() ? nullptr : found->second;
+}
+
+void CMainFrame::CreateViewCommands() {
+    CCanvasArea& canvas = view_->canvasArea();
+    const auto add = [this](const QString& name, const QString& text, QList<QKeySequence> keys = {}) {
+        auto* act = new QAction(text, this);
+        act->setShortcuts(keys);
+        act->setShortcutContext(Qt::WindowShortcut);
+        addAction(act);
+        viewActions_[name] = act;
+        return act;
+    };
+    connect(add(QStringLiteral("zoomIn"), QStringLiteral("放大(&I)"),
+                {QKeySequence(QStringLiteral("Ctrl+=")), QKeySequence(QStringLiteral("Ctrl++"))}),
+            &QAction::triggered, this, [&canvas] { canvas.SetZoom(canvas.look().zoom.In()); });
+    connect(add(QStringLiteral("zoomOut"), QStringLiteral("缩小(&O)"), {QKeySequence(QStringLiteral("Ctrl+-"))}),
+            &QAction::triggered, this, [&canvas] { canvas.SetZoom(canvas.look().zoom.Out()); });
+    connect(add(QStringLiteral("zoomFit"), QStringLiteral("适合窗口(&W)"), {QKeySequence(QStringLiteral("Ctrl+0"))}),
+            &QAction::triggered, this, [this] { view_->panes().FitCanvas(); });
+    auto* levels = new QActionGroup(this);
+    const auto level = [&](const QString& name, CanvasZoom zoom) {
+        QAction* act = add(name, zoom.Label());
+        act->setCheckable(true);
+        act->setData(name);
+        levels->addAction(act);
+        connect(act, &QAction::triggered, this, [&canvas, zoom] { canvas.SetZoom(zoom); });
+    };
+    for (int z = CanvasZoom::kMinWhole; z <= CanvasZoom::kMaxWhole; ++z)
+        level(QStringLiteral("zoom%1").arg(z), CanvasZoom::Whole(z));
+    level(QStringLiteral("zoomOriginal"), CanvasZoom::Original());
+
+    QAction* contrast = add(QStringLiteral("highContrast"), QStringLiteral("高对比度(&H)"));
+    contrast->setCheckable(true);
+    connect(contrast, &QAction::toggled, this, [this, &canvas](bool on) {
+        canvas.SetPalette(on ? PanelPalette::HighContrast() : PanelPalette::Standard());
+        services_.settings.setValue(kHighContrastKey, on);
+    });
+    QAction* grid = add(QStringLiteral("cellGrid"), QStringLiteral("字符格线(&G)"));
+    grid->setCheckable(true);
+    connect(grid, &QAction::toggled, this, [this, &canvas](bool on) {
+        canvas.SetCellGrid(on);
+        services_.settings.setValue(kCellGridKey, on);
+    });
+    contrast->setChecked(services_.settings.value(kHighContrastKey, false).toBool());
+    grid->setChecked(services_.settings.value(kCellGridKey, false).toBool());
+
+    connect(add(QStringLiteral("nextPane"), QStringLiteral("下一窗格"), {QKeySequence(Qt::Key_F6)}),
+            &QAction::triggered, this, [this] { view_->panes().CycleFocus(false); });
+    connect(add(QStringLiteral("previousPane"), QStringLiteral("上一窗格"), {QKeySequence(Qt::SHIFT | Qt::Key_F6)}),
+            &QAction::triggered, this, [this] { view_->panes().CycleFocus(true); });
+
+    if (QMenu* menu = ViewMenu(*menuBar())) {
+        menu->addSeparator();
+        menu->addAction(viewAction(QStringLiteral("zoomIn")));
+        menu->addAction(viewAction(QStringLiteral("zoomOut")));
+        menu->addAction(viewAction(QStringLiteral("zoomFit")));
+        QMenu* zoomMenu = menu->addMenu(QStringLiteral("缩放比例(&Z)"));
+        zoomMenu->addActions(levels->actions());
+        menu->addSeparator();
+        menu->addAction(contrast);
+        menu->addAction(grid);
+    }
+    connect(&canvas, &CCanvasArea::zoomChanged, this, &CMainFrame::UpdateZoomPane);
+}
+
+void CMainFrame::CreateViewPanes() {
+    pointerPane_ = new QLabel(this);
+    selectionPane_ = new QLabel(this);
+    capacityPane_ = new CCapacityMeter(
+        *doc_, FontFiles::Read(DataFiles(services_.programDirectory, services_.writableDirectory)), this);
+    zoomPane_ = new QLabel(this);
+    pointerPane_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("X 191, Y 63")) + 8);
+    selectionPane_->setMinimumWidth(
+        fontMetrics().horizontalAdvance(QStringLiteral("动态文本  X 188  Y 60  宽 192  高 64")) + 8);
+    for (QLabel* pane : {pointerPane_, selectionPane_, static_cast<QLabel*>(capacityPane_), zoomPane_}) {
+        statusBar()->addPermanentWidget(pane);
+    }
+    CCanvasArea& canvas = view_->canvasArea();
+    connect(&canvas, &CCanvasArea::pointerAt, this,
+            [this](int x, int y) { pointerPane_->setText(QStringLiteral("X %1, Y %2").arg(x).arg(y)); });
+    connect(&canvas, &CCanvasArea::pointerLeft, pointerPane_, &QLabel::clear);
+    connect(view_, &CDorvaView::stateChanged, this, &CMainFrame::UpdateSelectionPane);
+    connect(doc_, &CDorvaDoc::changed, this, &CMainFrame::UpdateSelectionPane);
+    connect(&canvas, &CCanvasArea::picturesDropped, this,
+            [this](const QStringList& paths, QPoint at) { InsertPictureAt(paths.first(), at); });
+    UpdateZoomPane();
+}
+
+void CMainFrame::UpdateSelectionPane() {
+    const CMainView* screen = view_->CurrentScreen();
+    if (!screen || view_->selectedElement() != 0 || screen->elements.empty()) {
+        selectionPane_->clear();
+        return;
+    }
+    const CBase& element = *screen->elements.front();
+    const Rect dots = DotRect(element.rect);
+    selectionPane_->setText(QStringLiteral("%1  X %2  Y %3  宽 %4  高 %5")
+                                .arg(Utf8(ElementKindCaption(element.Kind())))
+                                .arg(element.x)
+                                .arg(element.y)
+                                .arg(dots.right - dots.left)
+                                .arg(dots.bottom - dots.top));
+}
+
+void CMainFrame::UpdateZoomPane() {
+    const CanvasZoom zoom = view_->canvasArea().look().zoom;
+    zoomPane_->setText(QStringLiteral("缩放 %1").arg(zoom.Label()));
+    for (const auto& [name, act] : viewActions_) {
+        if (act->data().isValid()) {
+            act->setChecked(zoom == (name == QStringLiteral("zoomOriginal") ? CanvasZoom::Original()
+                                                                            : CanvasZoom::Whole(name.mid(4).toInt())));
+        }
+    }
+}
+
+void CMainFrame::RestoreLayout() {
+    const QRect free = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 720);
+    if (!restoreGeometry(services_.settings.value(kGeometryKey).toByteArray())) {
+        const QSize first = kFirstSize.boundedTo(free.size() * kFirstShare);
+        resize(first);
+        move(free.center() - QPoint(first.width() / 2, first.height() / 2));
+    }
+    // A window kept from a larger screen still fits this one.
+    if (!isMaximized() && !free.contains(frameGeometry())) {
+        resize(size().boundedTo(free.size() - (frameGeometry().size() - size())));
+        move(free.topLeft());
+    }
+    view_->panes().RestoreState(services_.settings);
+}
+
+void CMainFrame::SaveLayout() {
+    services_.settings.setValue(kGeometryKey, saveGeometry());
+    view_->panes().SaveState(services_.settings);
+}
+
+void CMainFrame::InsertPictureAt(const QString& path, QPoint canvasPixels) {
+    if (!doc_->project().projectOpen) return;
+    auto image = LoadPictureFile(path.toStdString(), services_.prompter);
+    if (!image) return;
+    view_->StartPictureInsert(std::move(*image));
+    const Point at{canvasPixels.x(), canvasPixels.y()};
+    // The insert rectangle follows the pointer to the drop point; the press places it.
+    CCanvasTool& place = view_->ActiveTool();
+    place.Move(at);
+    place.Press(at);
+    view_->ActiveTool().Release();
+}
+
+}  // namespace kelvo::ui

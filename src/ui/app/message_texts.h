@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+#include "support/failure.h"
+
+namespace kelvo::ui {
+
+// The Chinese text of a core failure, its arguments filled in; the editor's one table of them.
+QString ChineseText(const Failure& failure);
+// The pattern alone ("打开文件%1时出错! (%2)"); empty for an id without a text.
+QString ChinesePattern(MessageId id);
+// The system's reason for an error number ("文件不存在", "没有权限", …).
+QString SystemReason(int error);
+
+}  // namespace kelvo::ui
