@@ -1,5 +1,7 @@
 #include "project/screen_commands.h"
 
+#include <algorithm>
+
 #include "project/project.h"
 
 namespace kelvo::screen_commands {
@@ -8,6 +10,32 @@ std::string WithNumber(std::string_view text, int number) {
     std::string out(text);
     if (const auto at = out.find("%d"); at != std::string::npos) out.replace(at, 2, std::to_string(number));
     return out;
+}
+
+std::size_t InsertScreen(CProject& project, std::unique_ptr<CMainView> screen) {
+    const int found = project.FindScreenPosition(screen->number);
+    const std::size_t at = static_cast<std::size_t>(found >= 0 ? found : -found - CProject::kMissOffset);
+    project.screens.insert(project.screens.begin() + static_cast<std::ptrdiff_t>(at), std::move(screen));
+    project.currentScreenIndex = static_cast<std::uint16_t>(at);
+    return at;
+}
+
+std::unique_ptr<CMainView> TakeScreen(CProject& project, const CMainView& screen) {
+    auto& list = project.screens;
+    const auto at = std::find_if(list.begin(), list.end(), [&](const auto& s) { return s.get() == &screen; });
+    if (at == list.end()) return nullptr;
+    std::unique_ptr<CMainView> taken = std::move(*at);
+    list.erase(at);
+    if (!list.empty() && project.currentScreenIndex >= list.size()) {
+        project.currentScreenIndex = static_cast<std::uint16_t>(list.size() - 1);
+    }
+    return taken;
+}
+
+std::unique_ptr<CMainView> CopyOfScreen(const CMainView& source, std::uint16_t number) {
+    auto copy = std::make_unique<CMainView>(number, source.description);
+    for (const auto& element : source.elements) copy->elements.push_back(element->Clone());
+    return copy;
 }
 
 void CopyCurrentScreenTo(CProject& project, std::uint16_t number) {

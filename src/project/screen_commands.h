@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace kelvo {
 
+class CMainView;
 class CProject;
 
 // The screen commands' changes to the project; their dialogs and questions are the editor's.
@@ -21,6 +23,14 @@ inline constexpr std::string_view kDeleteCaption = "删除画面";
 
 // The text with %d replaced by `number`.
 std::string WithNumber(std::string_view text, int number);
+
+// Puts `screen` into the list in number order and makes it current; returns its position.
+std::size_t InsertScreen(CProject& project, std::unique_ptr<CMainView> screen);
+// Takes `screen` out of the list (null when it is not there); the current position stays where
+// it was, or moves to the new last screen.
+std::unique_ptr<CMainView> TakeScreen(CProject& project, const CMainView& screen);
+// A new screen `number` with copies of `source`'s elements and its description.
+std::unique_ptr<CMainView> CopyOfScreen(const CMainView& source, std::uint16_t number);
 
 // The current screen's elements and description copied into screen `number`, created when
 // there is none, which becomes current. Copying a screen onto itself changes nothing.

@@ -14,9 +14,9 @@
 #include "ui/canvas/screen_list.h"
 #include "ui/canvas/select_tool.h"
 #include "ui/canvas/view_panes.h"
+#include "ui/commands/element_commands.h"
 #include "ui/commands/record_scope.h"
 #include "ui/commands/snapshot_command.h"
-#include "ui/commands/view_step_command.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/pages/element_pages.h"
 #include "ui/pages/property_area.h"
@@ -45,9 +45,11 @@ CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* parent)
       canvas_(new CCanvasArea(*this)),
       properties_(new CPropertyArea(this)),
       panes_(new CViewPanes(*this, *screenList_, *canvas_, *properties_)),
-      selectTool_(std::make_unique<CSelectTool>(*this)),
-      placeTool_(std::make_unique<CPlaceTool>(*this, *selectTool_)) {
+      selectTool_(std::make_unique<CSelectTool>(CanvasToolContext{doc, [this](bool m) { SetMoving(m); }})),
+      placeTool_(std::make_unique<CPlaceTool>(CanvasToolContext{doc, [this](bool m) { SetMoving(m); }}, *selectTool_)) {
     connect(&doc_, &CDorvaDoc::changed, this, &CDorvaView::OnDocumentChanged);
+    connect(&doc_.session(), &CEditSession::changed, this, &CDorvaView::OnSessionChanged);
+    connect(&doc_.session(), &CEditSession::insertRectChanged, canvas_, qOverload<>(&QWidget::update));
     connect(screenList_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ShowScreen(screenList_->indexOfTopLevelItem(item)); });
     connect(screenList_, &CScreenList::rowChosen, this, &CDorvaView::ShowScreen);
@@ -57,47 +59,32 @@ CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* parent)
     canvas_->installEventFilter(this);
     connect(&properties_->screenPage(), &CScreenPage::edited, this, &CDorvaView::OnScreenPageEdited);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CDorvaView::stateChanged);
-    CreateElementPages(*properties_, doc_, SelectedElementOf(*this));
+    CreateElementPages(*properties_, doc_, SelectedElementOf(doc_));
 }
 
 CDorvaView::~CDorvaView() = default;
 
 QTreeWidget& CDorvaView::screenList() { return *screenList_; }
 
-void CDorvaView::SetInsertKind(std::optional<ElementKind> kind) {
-    if (kind && kind == insertKind_) kind.reset();
-    insertKind_ = kind;
-    importedPicture_.reset();
-    if (kind) {
-        insertRect_ = canvas_edit::DefaultInsertRect(*kind);
-        selectedElement_ = -1;
-    }
-    canvas_->update();
-    RefreshProperties();
-    emit stateChanged();
-}
+std::optional<ElementKind> CDorvaView::insertKind() const { return doc_.session().insertKind(); }
 
-void CDorvaView::StartPictureInsert(MonoBitmap image) {
-    insertRect_ = canvas_edit::PictureInsertRect(image.width, image.height);
-    importedPicture_ = std::move(image);
-    insertKind_ = ElementKind::Picture;
-    selectedElement_ = -1;
-    canvas_->update();
-    RefreshProperties();
-    emit stateChanged();
-}
+int CDorvaView::selectedElement() const { return doc_.session().Selected() ? 0 : -1; }
+
+void CDorvaView::SetInsertKind(std::optional<ElementKind> kind) { doc_.session().SetInsertKind(kind); }
+
+void CDorvaView::StartPictureInsert(MonoBitmap image) { doc_.session().StartPictureInsert(std::move(image)); }
+
+const MonoBitmap* CDorvaView::importedPicture() const { return doc_.session().importedPicture(); }
 
 void CDorvaView::SetSelectedElement(int index) {
-    selectedElement_ = index;
-    canvas_->update();
-    RefreshProperties();
-    emit stateChanged();
+    const CMainView* screen = CurrentScreen();
+    const bool valid = screen && index >= 0 && static_cast<std::size_t>(index) < screen->elements.size();
+    doc_.session().Select(valid ? screen->elements[static_cast<std::size_t>(index)].get() : nullptr);
 }
 
-void CDorvaView::SetInsertRect(const Rect& rect) {
-    insertRect_ = rect;
-    canvas_->update();
-}
+const Rect& CDorvaView::insertRect() const { return doc_.session().insertRect(); }
+
+void CDorvaView::SetInsertRect(const Rect& rect) { doc_.session().SetInsertRect(rect); }
 
 void CDorvaView::SetMoving(bool moving) {
     if (moving) {
@@ -124,57 +111,35 @@ EditorState CDorvaView::State() const {
     const CProject& project = doc_.project();
     EditorState state;
     state.projectOpen = project.projectOpen;
-    state.elementSelected = selectedElement_ >= 0;
+    state.elementSelected = doc_.session().Selected() != nullptr;
     state.alarmListAllowed = project.profile.alarmListEnabled != 0;
-    state.insertKind = insertKind_;
+    state.insertKind = doc_.session().insertKind();
     state.clipboardHasElement = ClipboardHasElement();
     return state;
 }
 
-CMainView* CDorvaView::CurrentScreen() const {
-    const CProject& project = doc_.project();
-    return project.projectOpen ? project.CurrentScreen() : nullptr;
-}
+CMainView* CDorvaView::CurrentScreen() const { return doc_.session().Screen(); }
 
 void CDorvaView::ShowScreen(int index) {
-    CProject& project = doc_.project();
-    if (index < 0 || static_cast<std::size_t>(index) >= project.screens.size()) return;
-    project.currentScreenIndex = static_cast<std::uint16_t>(index);
-    selectedElement_ = -1;
-    screenList_->setFocus();
-    canvas_->update();
-    RefreshProperties();
-    emit stateChanged();
+    if (doc_.session().ShowScreen(index)) screenList_->setFocus();
 }
 
 CCanvasTool& CDorvaView::ActiveTool() {
-    if (!selectTool_->dragging() && insertKind_) return *placeTool_;
-    return *selectTool_;
-}
-
-Bytes CDorvaView::CaptureScreen() const {
-    const CMainView* screen = CurrentScreen();
-    if (!screen) return {};
-    return ScreenScope(screen->number)->Capture(doc_.project());
-}
-
-void CDorvaView::PushScreenStep(std::uint16_t number, Bytes before, int selectionBefore, int selectionAfter,
-                                const QString& text) {
-    auto scope = ScreenScope(number);
-    Bytes after = scope->Capture(doc_.project());
-    if (after == before) return;
-    auto snapshot =
-        std::make_unique<CSnapshotCommand>(doc_, std::move(scope), std::move(before), std::move(after), text);
-    doc_.Push(new CViewStepCommand(std::move(snapshot), number, selectionBefore, selectionAfter,
-                                   [this](std::uint16_t n, int selection) { ShowStep(n, selection); }));
+    CCanvasTool* tool = selectTool_.get();
+    if (!selectTool_->dragging() && doc_.session().insertKind()) tool = placeTool_.get();
+    if (tool != activeTool_) {
+        if (activeTool_) activeTool_->Deactivate();
+        activeTool_ = tool;
+        activeTool_->Activate();
+    }
+    return *activeTool_;
 }
 
 bool CDorvaView::DeleteSelected(const QString& text) {
     CMainView* screen = CurrentScreen();
-    if (!screen || selectedElement_ < 0 || screen->elements.empty()) return false;
-    Bytes before = CaptureScreen();
-    screen->elements.erase(screen->elements.begin());
-    PushScreenStep(screen->number, std::move(before), 0, -1, text);
+    CBase* selected = doc_.session().Selected();
+    if (!screen || !selected) return false;
+    doc_.Push(CElementPresenceCommand::Remove(doc_, *screen, *selected, text).release());
     return true;
 }
 
@@ -188,30 +153,41 @@ void CDorvaView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void CDorvaView::ShowStep(std::uint16_t number, int selection) {
-    CProject& project = doc_.project();
-    const int index = project.FindScreenPosition(number);
-    if (index >= 0) project.currentScreenIndex = static_cast<std::uint16_t>(index);
-    const CMainView* screen = project.CurrentScreen();
-    selectedElement_ = (screen && selection >= 0 && !screen->elements.empty()) ? 0 : -1;
-    FillScreenList();
-    canvas_->update();
-    RefreshProperties();
-    emit stateChanged();
-}
-
 void CDorvaView::OnDocumentChanged(const DocumentChange& change) {
     using Kind = DocumentChange::Kind;
-    if (change.kind == Kind::Path) return;
-    if (change.kind == Kind::Project) {
-        // Restored or replaced objects: references into the old ones are gone.
-        selectedElement_ = -1;
-        insertKind_.reset();
-        importedPicture_.reset();
+    switch (change.kind) {
+        case Kind::Path:
+        case Kind::PanelSettings:
+        case Kind::AlarmList: return;
+        case Kind::Element: {
+            // The page that made the edit shows it already; an undo refills it.
+            canvas_->update();
+            if (change.element == doc_.session().Selected() && !pageEditing_) RefreshProperties();
+            return;
+        }
+        case Kind::Screen: UpdateScreenRow(change.screenNumber); break;
+        case Kind::Project:
+        case Kind::Settings: LayOutCanvas(); [[fallthrough]];
+        case Kind::ScreenList: FillScreenList(); break;
     }
-    if (const CMainView* screen = CurrentScreen(); !screen || screen->elements.empty()) selectedElement_ = -1;
-    if (change.kind == Kind::Project || change.kind == Kind::Settings) LayOutCanvas();
-    FillScreenList();
+    OnSessionChanged();
+}
+
+void CDorvaView::UpdateScreenRow(std::uint16_t number) {
+    const int index = doc_.project().FindScreenPosition(number);
+    QTreeWidgetItem* row = index >= 0 ? screenList_->topLevelItem(index) : nullptr;
+    const CMainView* screen = doc_.project().ScreenAt(static_cast<std::size_t>(std::max(index, 0)));
+    if (!row || !screen) {
+        FillScreenList();
+        return;
+    }
+    row->setText(1, QString::fromStdString(GbkToUtf8(screen->description)));
+}
+
+void CDorvaView::OnSessionChanged() {
+    if (auto* current = screenList_->topLevelItem(doc_.project().currentScreenIndex)) {
+        screenList_->setCurrentItem(current);
+    }
     canvas_->update();
     RefreshProperties();
     emit stateChanged();
@@ -219,8 +195,8 @@ void CDorvaView::OnDocumentChanged(const DocumentChange& change) {
 
 void CDorvaView::RefreshProperties() {
     CMainView* screen = CurrentScreen();
-    if (screen && selectedElement_ == 0 && !screen->elements.empty()) {
-        properties_->ShowFor(screen->elements.front().get());
+    if (CBase* selected = doc_.session().Selected()) {
+        properties_->ShowFor(selected);
         return;
     }
     properties_->ShowFor(nullptr);
@@ -230,11 +206,9 @@ void CDorvaView::RefreshProperties() {
 void CDorvaView::OnScreenPageEdited() {
     CMainView* screen = CurrentScreen();
     if (!screen) return;
-    const std::uint16_t number = screen->number;
     auto command = CSnapshotCommand::Record(
-        doc_, ScreenScope(number), QStringLiteral("画面属性"),
-        [&](CProject& p) { properties_->screenPage().ApplyTo(*p.ScreenAt(p.FindScreenPosition(number))); },
-        MergeId::ScreenField);
+        doc_, ScreenScope(*screen), QStringLiteral("画面属性"),
+        [&](CProject&) { properties_->screenPage().ApplyTo(*screen); }, MergeId::ScreenField);
     if (!command) return;
     pageEditing_ = true;
     doc_.Push(command.release());

@@ -46,19 +46,16 @@ public:
     QTreeWidget& screenList();
     CViewPanes& panes() { return *panes_; }
 
-    std::optional<ElementKind> insertKind() const { return insertKind_; }
+    // The edit session's state, for the canvas and the tests.
+    std::optional<ElementKind> insertKind() const;
     // The selected element's position in the current screen's list (always the head); -1 when
     // none.
-    int selectedElement() const { return selectedElement_; }
-    // The same kind again leaves insert mode; another kind starts it with its default rectangle.
-    // Any change of insert mode lets go of an imported picture.
+    int selectedElement() const;
     void SetInsertKind(std::optional<ElementKind> kind);
-    // Picture insert mode for an imported image: the next press on the canvas places it.
     void StartPictureInsert(MonoBitmap image);
-    // The image picture insert mode places; null when there is none.
-    const MonoBitmap* importedPicture() const { return importedPicture_ ? &*importedPicture_ : nullptr; }
+    const MonoBitmap* importedPicture() const;
     void SetSelectedElement(int index);
-    const Rect& insertRect() const { return insertRect_; }
+    const Rect& insertRect() const;
     void SetInsertRect(const Rect& rect);
     // The move cursor while an element is being dragged.
     void SetMoving(bool moving);
@@ -74,11 +71,6 @@ public:
     void ShowScreen(int index);
     // The tool the mouse goes to: the running drag, insert mode or select.
     CCanvasTool& ActiveTool();
-    // The current screen's record, the image an undo step starts from.
-    Bytes CaptureScreen() const;
-    // Pushes the change of screen `number` since `before` as one undo step.
-    void PushScreenStep(std::uint16_t number, Bytes before, int selectionBefore, int selectionAfter,
-                        const QString& text);
     // Removes the selected element (one undo step named `text`); false when nothing is selected.
     bool DeleteSelected(const QString& text = QStringLiteral("删除部件"));
 
@@ -106,14 +98,17 @@ protected:
 
 private:
     void OnDocumentChanged(const DocumentChange& change);
+    void OnSessionChanged();
     void FillScreenList();
-    void ShowStep(std::uint16_t number, int selection);
+    // The description of screen `number` in its row of the list.
+    void UpdateScreenRow(std::uint16_t number);
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Shows the selected element's page, or the screen page filled with the current screen.
     void RefreshProperties();
     void OnScreenPageEdited();
-    // Arrows move the selected element (one undo step a press), Tab and Shift+Tab cycle the
-    // selection; false for keys it leaves to the widget that has the focus.
+    // Arrows move the selected element (presses in a row are one undo step), Tab and Shift+Tab
+    // cycle the selection, Escape cancels the tool's drag or insert mode; false for keys it leaves
+    // to the widget that has the focus.
     bool HandleEditKey(const QKeyEvent& key);
     static bool ClipboardHasElement();
 
@@ -124,13 +119,10 @@ private:
     CViewPanes* panes_;
     std::unique_ptr<CSelectTool> selectTool_;
     std::unique_ptr<CPlaceTool> placeTool_;
-    std::optional<ElementKind> insertKind_;
-    std::optional<MonoBitmap> importedPicture_;
-    Rect insertRect_;
-    int selectedElement_ = -1;
     Bytes doubleByteFont_;
     Bytes singleByteFont_;
     Prompter* prompter_ = nullptr;
+    CCanvasTool* activeTool_ = nullptr;
     bool pageEditing_ = false;  // the screen page's own edit: its boxes keep what the user typed
 };
 

@@ -8,6 +8,7 @@
 #include "project/project.h"
 #include "support/prompter.h"
 #include "ui/canvas/dorva_view.h"
+#include "ui/commands/element_commands.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/widgets/status_note.h"
 
@@ -25,8 +26,9 @@ bool CDorvaView::ClipboardHasElement() {
 
 bool CDorvaView::CopySelected() {
     const CMainView* screen = CurrentScreen();
-    if (!screen || selectedElement_ < 0 || screen->elements.empty()) return false;
-    const CBase& element = *screen->elements.front();
+    const CBase* selected = doc_.session().Selected();
+    if (!screen || !selected) return false;
+    const CBase& element = *selected;
     const Bytes clip = element_clip::WriteClip(element, doc_.project().protocol);
     auto* data = new QMimeData;
     data->setData(MimeType(),
@@ -52,12 +54,9 @@ bool CDorvaView::PasteElement() {
         return false;
     }
     element_clip::PlaceForPaste(*read.element, *screen, project.Canvas());
-    const int selectionBefore = selectedElement_;
-    Bytes before = CaptureScreen();
-    screen->elements.insert(screen->elements.begin(), std::move(read.element));
-    insertKind_.reset();
-    importedPicture_.reset();
-    PushScreenStep(screen->number, std::move(before), selectionBefore, 0, QStringLiteral("粘贴部件"));
+    if (doc_.session().insertKind()) doc_.session().SetInsertKind(std::nullopt);
+    doc_.Push(
+        CElementPresenceCommand::Add(doc_, *screen, std::move(read.element), 0, QStringLiteral("粘贴部件")).release());
     // An area the project's protocol lacks was replaced within the same step: say so.
     if (!read.note.empty()) ShowStatusNote(this, QString::fromStdString(read.note));
     return true;

@@ -4,7 +4,10 @@
 #include "project/canvas_edit.h"
 #include "project/project.h"
 #include "ui/canvas/canvas_area.h"
+#include "ui/canvas/canvas_tool.h"
 #include "ui/canvas/dorva_view.h"
+#include "ui/commands/record_scope.h"
+#include "ui/commands/snapshot_command.h"
 #include "ui/document/dorva_doc.h"
 
 namespace kelvo::ui {
@@ -32,25 +35,23 @@ std::optional<Step> ArrowStep(const QKeyEvent& key) {
 }  // namespace
 
 bool CDorvaView::HandleEditKey(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) return ActiveTool().Cancel();
     CMainView* screen = CurrentScreen();
     if (!screen || screen->elements.empty()) return false;
-    const std::uint16_t number = screen->number;
     if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
-        if (selectedElement_ < 0) {
-            SetSelectedElement(0);
-            return true;
-        }
-        Bytes before = CaptureScreen();
-        canvas_edit::CycleHead(*screen, key.key() == Qt::Key_Backtab);
-        PushScreenStep(number, std::move(before), 0, 0, QStringLiteral("选择部件"));
+        // Selecting is not an edit: the order it leaves is saved with the next save.
+        doc_.session().CycleSelection(key.key() == Qt::Key_Backtab);
         return true;
     }
     const auto step = ArrowStep(key);
-    if (!step || selectedElement_ < 0) return false;
-    Bytes before = CaptureScreen();
-    if (canvas_edit::MoveByDots(*screen->elements.front(), step->dx, step->dy, doc_.project().Canvas())) {
-        PushScreenStep(number, std::move(before), 0, 0, QStringLiteral("移动部件"));
-    }
+    CBase* selected = doc_.session().Selected();
+    if (!step || !selected) return false;
+    // Presses in a row fold into one step with each other and with drags of the same element.
+    const CanvasSize canvas = doc_.project().Canvas();
+    auto command = CSnapshotCommand::Record(
+        doc_, ElementScope(*selected), QStringLiteral("移动部件"),
+        [&](CProject&) { canvas_edit::MoveByDots(*selected, step->dx, step->dy, canvas); }, MergeId::ElementPosition);
+    if (command) doc_.Push(command.release());
     return true;  // an element at the edge stays; the key is still the canvas's
 }
 

@@ -9,8 +9,7 @@
 #include "ui/canvas/canvas_area.h"
 #include "ui/canvas/dorva_view.h"
 #include "ui/canvas/screen_list.h"
-#include "ui/commands/record_scope.h"
-#include "ui/commands/snapshot_command.h"
+#include "ui/commands/screen_list_commands.h"
 #include "ui/dialogs/copy_screen_dialog.h"
 #include "ui/dialogs/new_screen_dialog.h"
 #include "ui/document/dorva_doc.h"
@@ -21,8 +20,11 @@ namespace sc = screen_commands;
 
 namespace {
 
-void PushProjectStep(CDorvaDoc& doc, const QString& text, const std::function<void(CProject&)>& change) {
-    if (auto command = CSnapshotCommand::Record(doc, WholeProjectScope(), text, change)) doc.Push(command.release());
+// A step of whole screens, each holding only the screens it adds or takes away.
+void PushScreens(CDorvaDoc& doc, const QString& text, const std::function<void(QUndoCommand&)>& addChildren) {
+    auto* step = new QUndoCommand(text);
+    addChildren(*step);
+    doc.Push(step);
 }
 
 }  // namespace
@@ -38,7 +40,9 @@ void CDorvaView::NewScreen() {
     if (dialog.exec() != QDialog::Accepted) return;
     const std::string description = dialog.description();
     const std::uint16_t number = dialog.number();
-    PushProjectStep(doc_, QStringLiteral("新建画面"), [&](CProject& p) { p.AddScreen(number, description); });
+    PushScreens(doc_, QStringLiteral("新建画面"), [&](QUndoCommand& step) {
+        CScreenPresenceCommand::Add(doc_, std::make_unique<CMainView>(number, description), &step);
+    });
 }
 
 void CDorvaView::CopyScreen() {
@@ -51,12 +55,19 @@ void CDorvaView::CopyScreen() {
         prompter_->Message(sc::kCopyToSelf, sc::kCopyToSelfCaption, MessageIcon::Warning);
         return;
     }
-    if (doc_.project().FindScreenPosition(number) >= 0 &&
-        prompter_->Question(sc::WithNumber(sc::kReplaceQuestion, number), sc::kScreenExistsCaption,
-                            QuestionButtons::OkCancel) != Answer::Ok) {
+    const int existing = doc_.project().FindScreenPosition(number);
+    if (existing >= 0 && prompter_->Question(sc::WithNumber(sc::kReplaceQuestion, number), sc::kScreenExistsCaption,
+                                             QuestionButtons::OkCancel) != Answer::Ok) {
         return;
     }
-    PushProjectStep(doc_, QStringLiteral("复制画面"), [&](CProject& p) { sc::CopyCurrentScreenTo(p, number); });
+    auto copy = sc::CopyOfScreen(*current, number);
+    if (existing >= 0) {
+        CMainView& target = *doc_.project().screens[static_cast<std::size_t>(existing)];
+        doc_.Push(new CScreenContentCommand(doc_, target, std::move(copy), QStringLiteral("复制画面")));
+        return;
+    }
+    PushScreens(doc_, QStringLiteral("复制画面"),
+                [&](QUndoCommand& step) { CScreenPresenceCommand::Add(doc_, std::move(copy), &step); });
 }
 
 void CDorvaView::DeleteScreen() {
@@ -66,7 +77,13 @@ void CDorvaView::DeleteScreen() {
                             QuestionButtons::OkCancel) != Answer::Ok) {
         return;
     }
-    PushProjectStep(doc_, QStringLiteral("删除画面"), [](CProject& p) { sc::DeleteCurrentScreen(p); });
+    CMainView& removed = *CurrentScreen();
+    const bool last = doc_.project().screens.size() == 1;
+    PushScreens(doc_, QStringLiteral("删除画面"), [&](QUndoCommand& step) {
+        CScreenPresenceCommand::Remove(doc_, removed, &step);
+        // A project always has a screen: deleting the last one brings a fresh screen 1.
+        if (last) CScreenPresenceCommand::Add(doc_, std::make_unique<CMainView>(CMainView::kMinNumber, ""), &step);
+    });
 }
 
 bool CDorvaView::eventFilter(QObject* watched, QEvent* event) {

@@ -2,33 +2,40 @@
 
 #include "project/canvas_edit.h"
 #include "project/project.h"
-#include "ui/canvas/canvas_area.h"
-#include "ui/canvas/dorva_view.h"
 #include "ui/canvas/select_tool.h"
+#include "ui/commands/element_commands.h"
 #include "ui/document/dorva_doc.h"
 
 namespace kelvo::ui {
 
+bool CPlaceTool::Cancel() {
+    CEditSession& session = context_.doc.session();
+    if (!session.insertKind()) return false;
+    session.SetInsertKind(std::nullopt);
+    return true;
+}
+
 void CPlaceTool::Press(Point point) {
-    CMainView* screen = view_.CurrentScreen();
-    const auto kind = view_.insertKind();
+    CDorvaDoc& doc = context_.doc;
+    CEditSession& session = doc.session();
+    CMainView* screen = session.Screen();
+    const auto kind = session.insertKind();
     if (!screen || !kind) return;
-    const CProject& project = view_.document().project();
-    const Rect insert = view_.insertRect();
-    auto element = canvas_edit::CreateForInsert(*kind, project, {insert.left, insert.top}, view_.importedPicture());
+    const Rect insert = session.insertRect();
+    auto element =
+        canvas_edit::CreateForInsert(*kind, doc.project(), {insert.left, insert.top}, session.importedPicture());
     if (!element) return;
-    const int selectionBefore = view_.selectedElement();
-    Bytes before = view_.CaptureScreen();
-    screen->elements.insert(screen->elements.begin(), std::move(element));
-    view_.SetInsertKind(std::nullopt);
-    view_.SetSelectedElement(0);
-    drag_.BeginDrag(point, std::move(before), selectionBefore, QStringLiteral("插入部件"));
+    CBase& placed = *element;
+    session.SetInsertKind(std::nullopt);
+    doc.Push(CElementPresenceCommand::Add(doc, *screen, std::move(element), 0, QStringLiteral("插入部件")).release());
+    drag_.BeginDrag(point, placed);
 }
 
 void CPlaceTool::Move(Point point) {
-    const CanvasSize canvas = view_.document().project().Canvas();
+    CEditSession& session = context_.doc.session();
+    const CanvasSize canvas = context_.doc.project().Canvas();
     if (point.x < 0 || point.y < 0 || point.x >= canvas.width || point.y >= canvas.height) return;
-    view_.SetInsertRect(canvas_edit::SnapInsertRect(view_.insertRect(), point, canvas));
+    session.SetInsertRect(canvas_edit::SnapInsertRect(session.insertRect(), point, canvas));
 }
 
 }  // namespace kelvo::ui

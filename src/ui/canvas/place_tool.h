@@ -3,21 +3,22 @@
 
 namespace kelvo::ui {
 
-class CDorvaView;
 class CSelectTool;
 
 // Insert mode: the insert rectangle follows the snapped pointer; a press places the element of
-// the insert kind at its corner, ends insert mode and goes on as a drag of the new element.
+// the insert kind at its corner (one step), ends insert mode and goes on as a drag of the new
+// element. Escape leaves insert mode without placing anything.
 class CPlaceTool : public CCanvasTool {
 public:
-    CPlaceTool(CDorvaView& view, CSelectTool& drag) : view_(view), drag_(drag) {}
+    CPlaceTool(CanvasToolContext context, CSelectTool& drag) : context_(std::move(context)), drag_(drag) {}
 
+    bool Cancel() override;
     void Press(Point point) override;
     void Move(Point point) override;
     void Release() override {}
 
 private:
-    CDorvaView& view_;
+    CanvasToolContext context_;
     CSelectTool& drag_;
 };
 

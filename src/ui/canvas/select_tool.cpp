@@ -2,51 +2,73 @@
 
 #include "project/canvas_edit.h"
 #include "project/project.h"
-#include "ui/canvas/canvas_area.h"
-#include "ui/canvas/dorva_view.h"
+#include "ui/commands/record_scope.h"
+#include "ui/commands/snapshot_command.h"
 #include "ui/document/dorva_doc.h"
 
 namespace kelvo::ui {
 
-void CSelectTool::Press(Point point) {
-    CMainView* screen = view_.CurrentScreen();
-    if (!screen) return;
-    const int selectionBefore = view_.selectedElement();
-    Bytes before = view_.CaptureScreen();
-    if (!canvas_edit::RaiseHitElement(*screen, point)) {
-        view_.SetSelectedElement(-1);
-        return;
-    }
-    view_.SetSelectedElement(0);
-    BeginDrag(point, std::move(before), selectionBefore, QStringLiteral("移动部件"));
+CSelectTool::CSelectTool(CanvasToolContext context) : context_(std::move(context)) {
+    // An undo or redo in the middle of a drag ends the drag before anything else moves.
+    connect(&context_.doc.undoStack(), &QUndoStack::indexChanged, this, [this] {
+        if (!pushing_) Release();
+    });
 }
 
-void CSelectTool::BeginDrag(Point anchor, Bytes before, int selectionBefore, const QString& text) {
-    CMainView* screen = view_.CurrentScreen();
+void CSelectTool::Press(Point point) {
+    CEditSession& session = context_.doc.session();
+    CMainView* screen = session.Screen();
     if (!screen) return;
-    dragging_ = true;
+    // Selecting (and raising to the head) is not an edit; only a drag that moves records a step.
+    if (!canvas_edit::RaiseHitElement(*screen, point)) {
+        session.Select(nullptr);
+        return;
+    }
+    session.Select(screen->elements.front().get());
+    BeginDrag(point, *screen->elements.front());
+}
+
+void CSelectTool::BeginDrag(Point anchor, CBase& element) {
+    element_ = &element;
     anchor_ = anchor;
-    before_ = std::move(before);
-    selectionBefore_ = selectionBefore;
-    screenNumber_ = screen->number;
-    text_ = text;
+    start_ = RecordOf(element);
 }
 
 void CSelectTool::Move(Point point) {
-    view_.SetMoving(false);
-    CMainView* screen = view_.CurrentScreen();
-    if (!dragging_ || !screen || screen->elements.empty()) return;
-    screen->elements.front()->DragBy(point, anchor_, {0, 0}, view_.document().project().Canvas());
-    view_.SetMoving(true);
-    view_.canvasArea().update();
+    context_.showMoving(false);
+    if (!element_) return;
+    if (context_.doc.session().Selected() != element_) {
+        Release();
+        return;
+    }
+    const CanvasSize canvas = context_.doc.project().Canvas();
+    PushMove([&] { element_->DragBy(point, anchor_, {0, 0}, canvas); });
+    context_.showMoving(true);
 }
 
 void CSelectTool::Release() {
-    view_.SetMoving(false);
-    if (!dragging_) return;
-    dragging_ = false;
-    // Raising the pressed element and every grid move since the press make one step.
-    view_.PushScreenStep(screenNumber_, std::move(before_), selectionBefore_, 0, text_);
+    context_.showMoving(false);
+    element_ = nullptr;
+    start_.clear();
+}
+
+bool CSelectTool::Cancel() {
+    if (!element_) return false;
+    const int protocol = context_.doc.project().protocol;
+    const Bytes start = start_;
+    PushMove([&] { LoadRecord(*element_, start, protocol); });
+    Release();
+    return true;
+}
+
+void CSelectTool::PushMove(const std::function<void()>& move) {
+    CDorvaDoc& doc = context_.doc;
+    auto command = CSnapshotCommand::Record(
+        doc, ElementScope(*element_), QStringLiteral("移动部件"), [&](CProject&) { move(); }, MergeId::ElementPosition);
+    if (!command) return;
+    pushing_ = true;
+    doc.Push(command.release());
+    pushing_ = false;
 }
 
 }  // namespace kelvo::ui

@@ -1,36 +1,42 @@
 #pragma once
-#include <QString>
-#include <cstdint>
+#include <QObject>
 
 #include "support/bytes.h"
 #include "ui/canvas/canvas_tool.h"
 
+namespace kelvo {
+class CBase;
+}
+
 namespace kelvo::ui {
 
-class CDorvaView;
-
-// Select and drag: a press picks the element on top under the pointer and raises it to the
-// head; moving drags it in grid steps. The whole press-move-release is one undo step.
-class CSelectTool : public CCanvasTool {
+// Select and drag: a press picks the element on top under the pointer and raises it to the head
+// (selecting, not an edit); moving drags it in grid steps. Each grid step goes through the undo
+// stack at once and folds into one step with the rest of the drag (and with moves of the same
+// element just before), so observers and the autosave never see a half-moved element. Escape
+// puts the element back where the drag found it; an undo from elsewhere ends the drag first.
+class CSelectTool : public QObject, public CCanvasTool {
+    Q_OBJECT
 public:
-    explicit CSelectTool(CDorvaView& view) : view_(view) {}
+    explicit CSelectTool(CanvasToolContext context);
 
+    void Deactivate() override { Release(); }
+    bool Cancel() override;
     void Press(Point point) override;
     void Move(Point point) override;
     void Release() override;
-    // Starts a drag of the head element from `anchor`; `before` is the screen's record before
-    // the step began (a placing press hands its step over this way).
-    void BeginDrag(Point anchor, Bytes before, int selectionBefore, const QString& text);
-    bool dragging() const { return dragging_; }
+    // Starts a drag of `element` from `anchor` (a placing press goes on this way).
+    void BeginDrag(Point anchor, CBase& element);
+    bool dragging() const { return element_ != nullptr; }
 
 private:
-    CDorvaView& view_;
-    bool dragging_ = false;
+    void PushMove(const std::function<void()>& move);
+
+    CanvasToolContext context_;
+    CBase* element_ = nullptr;  // the element being dragged
     Point anchor_;
-    Bytes before_;
-    int selectionBefore_ = -1;
-    std::uint16_t screenNumber_ = 0;
-    QString text_;
+    Bytes start_;  // its record when the drag began
+    bool pushing_ = false;
 };
 
 }  // namespace kelvo::ui

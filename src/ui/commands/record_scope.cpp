@@ -16,16 +16,26 @@ ClassFactory ObjectFactory(int protocol) {
     };
 }
 
-CMainView& ScreenByNumber(CProject& project, std::uint16_t number) {
-    const int at = project.FindScreenPosition(number);
-    if (at < 0) throw std::logic_error("undo step names a screen that is gone");
-    return *project.screens[static_cast<std::size_t>(at)];
+bool SameShape(const CProject& a, const CProject& b) {
+    if (a.screens.size() != b.screens.size()) return false;
+    for (std::size_t s = 0; s < a.screens.size(); ++s) {
+        const auto& x = a.screens[s]->elements;
+        const auto& y = b.screens[s]->elements;
+        if (a.screens[s]->number != b.screens[s]->number || x.size() != y.size()) return false;
+        for (std::size_t e = 0; e < x.size(); ++e) {
+            if (std::string_view(x[e]->ClassName()) != y[e]->ClassName()) return false;
+        }
+    }
+    return true;
 }
 
-template <class T>
-std::unique_ptr<T> ReadObject(const Bytes& image, int protocol, std::string_view what) {
-    ArchiveReader ar(image, ObjectFactory(protocol));
-    return ar.ObjectOf<T>(what);
+void LoadScreenInPlace(CMainView& into, const CMainView& from, int protocol) {
+    into.description = from.description;
+    into.upTarget = from.upTarget;
+    into.downTarget = from.downTarget;
+    for (std::size_t e = 0; e < into.elements.size(); ++e) {
+        LoadRecord(*into.elements[e], RecordOf(*from.elements[e]), protocol);
+    }
 }
 
 class WholeProject : public RecordScope {
@@ -36,6 +46,14 @@ public:
         auto restored = ReadProject(image);
         restored->formatVersion = project.formatVersion;
         restored->projectOpen = project.projectOpen;
+        // The steps this scope serves keep the screens and elements; read them back into the same
+        // objects, so that other steps and the selection still name them.
+        if (SameShape(project, *restored)) {
+            for (std::size_t s = 0; s < project.screens.size(); ++s) {
+                LoadScreenInPlace(*project.screens[s], *restored->screens[s], restored->protocol);
+            }
+            restored->screens = std::move(project.screens);
+        }
         project = std::move(*restored);
     }
     DocumentChange Change() const override { return {announce_}; }
@@ -47,57 +65,51 @@ private:
     DocumentChange::Kind announce_;
 };
 
-class OneScreen : public RecordScope {
+// A screen's own fields (description and key targets), written back into the same screen; its
+// elements are steps of their own.
+class ScreenFields : public RecordScope {
 public:
-    explicit OneScreen(std::uint16_t number) : number_(number) {}
-    Bytes Capture(CProject& project) const override {
+    explicit ScreenFields(CMainView& screen) : screen_(screen) {}
+    Bytes Capture(CProject& /*project*/) const override {
         ArchiveWriter ar;
-        ar.Object(ScreenByNumber(project, number_));
+        ar.String(screen_.description);
+        ar.I16(screen_.upTarget);
+        ar.I16(screen_.downTarget);
         return ar.Take();
     }
     void Restore(CProject& project, const Bytes& image) const override {
-        const int at = project.FindScreenPosition(number_);
-        if (at < 0) throw std::logic_error("undo step names a screen that is gone");
-        project.screens[static_cast<std::size_t>(at)] = ReadObject<CMainView>(image, project.protocol, "screen");
+        ArchiveReader ar(image, ObjectFactory(project.protocol));
+        screen_.description = ar.String();
+        screen_.upTarget = ar.I16();
+        screen_.downTarget = ar.I16();
     }
-    DocumentChange Change() const override { return {DocumentChange::Kind::Screen, number_}; }
+    DocumentChange Change() const override { return {DocumentChange::Kind::Screen, screen_.number}; }
     bool SameTarget(const RecordScope& other) const override {
-        const auto* o = dynamic_cast<const OneScreen*>(&other);
-        return o && o->number_ == number_;
+        const auto* o = dynamic_cast<const ScreenFields*>(&other);
+        return o && &o->screen_ == &screen_;
     }
 
 private:
-    std::uint16_t number_;
+    CMainView& screen_;
 };
 
+// One element's record, written and read back into the same object, so the element keeps its
+// identity through the step.
 class OneElement : public RecordScope {
 public:
-    OneElement(std::uint16_t number, int index) : number_(number), index_(index) {}
-    Bytes Capture(CProject& project) const override {
-        ArchiveWriter ar;
-        ar.Object(*Slot(project));
-        return ar.Take();
-    }
+    explicit OneElement(CBase& element) : element_(element) {}
+    Bytes Capture(CProject& /*project*/) const override { return RecordOf(element_); }
     void Restore(CProject& project, const Bytes& image) const override {
-        Slot(project) = ReadObject<CBase>(image, project.protocol, "element");
+        LoadRecord(element_, image, project.protocol);
     }
-    DocumentChange Change() const override { return {DocumentChange::Kind::Element, number_, index_}; }
+    DocumentChange Change() const override { return DocumentChange::ElementChanged(element_); }
     bool SameTarget(const RecordScope& other) const override {
         const auto* o = dynamic_cast<const OneElement*>(&other);
-        return o && o->number_ == number_ && o->index_ == index_;
+        return o && &o->element_ == &element_;
     }
 
 private:
-    std::unique_ptr<CBase>& Slot(CProject& project) const {
-        auto& elements = ScreenByNumber(project, number_).elements;
-        if (index_ < 0 || static_cast<std::size_t>(index_) >= elements.size()) {
-            throw std::logic_error("undo step names an element that is gone");
-        }
-        return elements[static_cast<std::size_t>(index_)];
-    }
-
-    std::uint16_t number_;
-    int index_;
+    CBase& element_;
 };
 
 // The alarm list's record: its address fields and texts.
@@ -112,23 +124,67 @@ public:
         ArchiveReader ar(image, ObjectFactory(project.protocol));
         project.alarmList.Load(ar);
     }
-    DocumentChange Change() const override { return {DocumentChange::Kind::Settings}; }
+    DocumentChange Change() const override { return {DocumentChange::Kind::AlarmList}; }
     bool SameTarget(const RecordScope& other) const override {
         return dynamic_cast<const AlarmListRecord*>(&other) != nullptr;
+    }
+};
+
+// The panel settings, field by field as the file keeps them.
+class PanelSettingsRecord : public RecordScope {
+public:
+    Bytes Capture(CProject& project) const override {
+        const PanelSettings& s = project.panel;
+        ArchiveWriter ar;
+        ar.U16(s.password);
+        ar.U16(s.initialScreen);
+        ar.U8(s.plcStation);
+        ar.U16(s.controlRegisterAddress);
+        ar.U8(s.controlRegisterArea);
+        ar.U16(s.screenSaverScreen);
+        ar.U8(s.screenSaverDelay);
+        ar.U8(s.panelFlags);
+        ar.U8(s.screenSaverAction);
+        return ar.Take();
+    }
+    void Restore(CProject& project, const Bytes& image) const override {
+        PanelSettings& s = project.panel;
+        ArchiveReader ar(image, ObjectFactory(project.protocol));
+        s.password = ar.U16();
+        s.initialScreen = ar.U16();
+        s.plcStation = ar.U8();
+        s.controlRegisterAddress = ar.U16();
+        s.controlRegisterArea = ar.U8();
+        s.screenSaverScreen = ar.U16();
+        s.screenSaverDelay = ar.U8();
+        s.panelFlags = ar.U8();
+        s.screenSaverAction = ar.U8();
+    }
+    DocumentChange Change() const override { return {DocumentChange::Kind::PanelSettings}; }
+    bool SameTarget(const RecordScope& other) const override {
+        return dynamic_cast<const PanelSettingsRecord*>(&other) != nullptr;
     }
 };
 
 }  // namespace
 
 std::unique_ptr<RecordScope> AlarmListScope() { return std::make_unique<AlarmListRecord>(); }
+std::unique_ptr<RecordScope> PanelSettingsScope() { return std::make_unique<PanelSettingsRecord>(); }
 std::unique_ptr<RecordScope> WholeProjectScope(DocumentChange::Kind announce) {
     return std::make_unique<WholeProject>(announce);
 }
-std::unique_ptr<RecordScope> ScreenScope(std::uint16_t screenNumber) {
-    return std::make_unique<OneScreen>(screenNumber);
+std::unique_ptr<RecordScope> ScreenScope(CMainView& screen) { return std::make_unique<ScreenFields>(screen); }
+std::unique_ptr<RecordScope> ElementScope(CBase& element) { return std::make_unique<OneElement>(element); }
+
+Bytes RecordOf(const CBase& element) {
+    ArchiveWriter ar;
+    element.Store(ar);
+    return ar.Take();
 }
-std::unique_ptr<RecordScope> ElementScope(std::uint16_t screenNumber, int elementIndex) {
-    return std::make_unique<OneElement>(screenNumber, elementIndex);
+
+void LoadRecord(CBase& element, const Bytes& record, int protocol) {
+    ArchiveReader ar(record, ObjectFactory(protocol));
+    element.Load(ar);
 }
 
 }  // namespace kelvo::ui

@@ -25,9 +25,16 @@ public:
 std::unique_ptr<RecordScope> WholeProjectScope(DocumentChange::Kind announce = DocumentChange::Kind::Project);
 // The alarm list (starting coil and texts).
 std::unique_ptr<RecordScope> AlarmListScope();
-// One screen with its elements, found by number.
-std::unique_ptr<RecordScope> ScreenScope(std::uint16_t screenNumber);
-// One element of a screen, by its position in the screen's list.
-std::unique_ptr<RecordScope> ElementScope(std::uint16_t screenNumber, int elementIndex);
+// The panel settings.
+std::unique_ptr<RecordScope> PanelSettingsScope();
+// One screen's own fields (description, key targets), kept in the same screen object.
+std::unique_ptr<RecordScope> ScreenScope(CMainView& screen);
+// One element, read back into the same object: pointers to it stay good through undo and redo.
+std::unique_ptr<RecordScope> ElementScope(CBase& element);
+
+// An element's own record (its fields, without the class name) and reading one into an element
+// of the same class in place.
+Bytes RecordOf(const CBase& element);
+void LoadRecord(CBase& element, const Bytes& record, int protocol);
 
 }  // namespace kelvo::ui

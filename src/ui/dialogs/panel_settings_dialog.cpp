@@ -198,7 +198,7 @@ void EditPanelSettings(CDorvaDoc& doc, QWidget* parent) {
     CPanelSettingsDialog dialog(project.panel, project.protocol, project.profile, parent);
     if (dialog.exec() != QDialog::Accepted) return;
     const PanelSettings chosen = dialog.settings();
-    auto command = CSnapshotCommand::Record(doc, WholeProjectScope(), QStringLiteral("设置Tarvex"),
+    auto command = CSnapshotCommand::Record(doc, PanelSettingsScope(), QStringLiteral("设置Tarvex"),
                                             [&](CProject& p) { p.panel = chosen; });
     if (command) doc.Push(command.release());
 }

@@ -20,6 +20,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 CDorvaDoc::CDorvaDoc(Prompter& prompter, FileChooser& files, QObject* parent)
     : QObject(parent), prompter_(prompter), files_(files), project_(std::make_unique<CProject>()) {
+    undoStack_.setUndoLimit(kUndoLimit);
     connect(&watch_, &CFileWatch::changedOnDisk, this, [this] { OfferReload(); });
 }
 
@@ -142,6 +143,7 @@ void CDorvaDoc::Replace(std::unique_ptr<CProject> project, const std::string& pa
     project_ = std::move(project);
     path_ = path;
     undoStack_.setClean();
+    session_.Reset();
     emit changed({DocumentChange::Kind::Project});
     if (!path.empty()) emit fileUsed(QString::fromStdString(path));
     emit changed({DocumentChange::Kind::Path});

@@ -7,6 +7,7 @@
 
 #include "project/project.h"
 #include "ui/document/document_change.h"
+#include "ui/document/edit_session.h"
 #include "ui/document/file_watch.h"
 #include "ui/document/project_claim.h"
 
@@ -18,17 +19,23 @@ namespace kelvo::ui {
 
 class FileChooser;
 
-// The open project, its path and its undo stack. The stack's clean state is the modified flag;
-// every change of the project goes through the stack and is announced as a DocumentChange.
+// The open project, its path, its undo stack and the edit session over it. The stack's clean state is the modified
+// flag; every change of the project goes through the stack and is announced as a DocumentChange.
 class CDorvaDoc : public QObject {
     Q_OBJECT
 public:
+    // Steps kept for undo; the oldest go first, so memory stays bounded in a long session.
+    static constexpr int kUndoLimit = 1000;
+
     CDorvaDoc(Prompter& prompter, FileChooser& files, QObject* parent = nullptr);
 
     CProject& project() { return *project_; }
     const CProject& project() const { return *project_; }
     const std::string& path() const { return path_; }
     QUndoStack& undoStack() { return undoStack_; }
+    // The screen shown, the selection and insert mode: what the canvas, pages and commands edit.
+    CEditSession& session() { return session_; }
+    const CEditSession& session() const { return session_; }
     bool IsModified() const { return !undoStack_.isClean(); }
     std::string Title() const;
     // Opened while another editor holds the file: saving goes to save as.
@@ -76,6 +83,7 @@ private:
     std::unique_ptr<CProject> project_;
     std::string path_;
     QUndoStack undoStack_;
+    CEditSession session_{project_};
     std::optional<ProjectClaim> claim_;
     CFileWatch watch_;
     bool offeringReload_ = false;

@@ -63,10 +63,11 @@ CElementPage::~CElementPage() = default;
 void CElementPage::FillPropertyPanel(const CBase& element) { Refill(element); }
 
 void CElementPage::Refill(const CBase& element) {
-    std::unique_ptr<CBase> copy = element.Clone();
+    // After the page's own edit the copy is what the element now holds: no second copy.
+    std::unique_ptr<CBase> copy = committing_ ? nullptr : element.Clone();
     const ProtocolContext ctx = Context();
     filling_ = true;
-    element_ = std::move(copy);
+    if (copy) element_ = std::move(copy);
     FillData(*element_, ctx);
     const PositionRanges position = PositionRangesFor(*element_, ctx);
     ShowNumber(*x_, &element_->x, position.x, element_->x);
@@ -80,24 +81,20 @@ ProtocolContext CElementPage::Context() const { return doc_.project().Context();
 
 void CElementPage::Edited(const QObject* control) {
     if (filling_ || !element_ || !before_) return;
-    const std::optional<ElementLocation> at = locate_();
-    if (!at) return;
+    CBase* live = locate_();
+    if (!live) return;
     const ProtocolContext ctx = Context();
     ApplyPositionChange(*element_, *before_);
     const PageUpdate update = ApplyRules(*element_, *before_, ctx);
     if (update.reposition) element_->Reposition(CanvasSize::ForProtocol(ctx.protocol));
-    Commit(*at, control);
+    Commit(*live, control);
 }
 
-void CElementPage::Commit(const ElementLocation& at, const QObject* control) {
-    std::unique_ptr<CBase> replacement = element_->Clone();
+void CElementPage::Commit(CBase& live, const QObject* control) {
+    const int protocol = doc_.project().protocol;
+    // The edited copy's record read into the live element: it stays the same object.
     auto command = CSnapshotCommand::Record(
-        doc_, ElementScope(at.screenNumber, at.index), title_,
-        [&](CProject& p) {
-            CMainView* screen = p.ScreenAt(static_cast<std::size_t>(p.FindScreenPosition(at.screenNumber)));
-            if (!screen || at.index < 0 || static_cast<std::size_t>(at.index) >= screen->elements.size()) return;
-            screen->elements[static_cast<std::size_t>(at.index)] = std::move(replacement);
-        },
+        doc_, ElementScope(live), title_, [&](CProject&) { LoadRecord(live, RecordOf(*element_), protocol); },
         MergeId::ElementField);
     if (!command) {
         // Nothing the file keeps changed; the page still shows what the rules made of the edit.
@@ -107,7 +104,9 @@ void CElementPage::Commit(const ElementLocation& at, const QObject* control) {
     }
     command->SetMergeKey(reinterpret_cast<std::uintptr_t>(control));
     // The push announces the change; the view refills this page from the project.
+    committing_ = true;
     doc_.Push(command.release());
+    committing_ = false;
 }
 
 void CElementPage::ShowStatus(const QString& message) {

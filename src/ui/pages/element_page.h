@@ -34,13 +34,8 @@ namespace kelvo::ui {
 
 class CDorvaDoc;
 
-// Where the element a page edits sits in the project.
-struct ElementLocation {
-    std::uint16_t screenNumber = 0;
-    int index = -1;
-};
-// The element the page edits now; nullopt when none.
-using ElementLocator = std::function<std::optional<ElementLocation>()>;
+// The element the page edits now (the live object in the project); null when none.
+using ElementLocator = std::function<CBase*()>;
 
 class CElementPage : public QWidget {
     Q_OBJECT
@@ -96,7 +91,7 @@ protected:
 
 private:
     void Refill(const CBase& element);
-    void Commit(const ElementLocation& at, const QObject* control);
+    void Commit(CBase& live, const QObject* control);
 
     CDorvaDoc& doc_;
     ElementLocator locate_;
@@ -110,6 +105,7 @@ private:
     std::unique_ptr<CBase> before_;   // the copy as the page showed it last
     std::map<const QCheckBox*, std::uint8_t*> checks_;
     bool filling_ = false;
+    bool committing_ = false;  // the page's own step is being pushed
 };
 
 }  // namespace kelvo::ui

@@ -1,7 +1,7 @@
 #include "ui/pages/element_pages.h"
 
 #include "project/main_view.h"
-#include "ui/canvas/dorva_view.h"
+#include "ui/document/dorva_doc.h"
 #include "ui/pages/bar_tide_page.h"
 #include "ui/pages/dynamic_page.h"
 #include "ui/pages/function_key_page.h"
@@ -37,12 +37,8 @@ std::span<const ElementPageEntry> ElementPageTable() {
     return table;
 }
 
-ElementLocator SelectedElementOf(CDorvaView& view) {
-    return [&view]() -> std::optional<ElementLocation> {
-        const CMainView* screen = view.CurrentScreen();
-        if (!screen || view.selectedElement() < 0 || screen->elements.empty()) return std::nullopt;
-        return ElementLocation{screen->number, view.selectedElement()};
-    };
+ElementLocator SelectedElementOf(CDorvaDoc& doc) {
+    return [&doc] { return doc.session().Selected(); };
 }
 
 void CreateElementPages(CPropertyArea& area, CDorvaDoc& doc, const ElementLocator& locate) {

@@ -11,7 +11,6 @@
 
 namespace kelvo::ui {
 
-class CDorvaView;
 class CPropertyArea;
 
 using ElementPageFactory = std::function<CElementPage*(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)>;
@@ -23,8 +22,8 @@ struct ElementPageEntry {
 
 std::span<const ElementPageEntry> ElementPageTable();
 
-// The selected element of the view: the head of the current screen's list.
-ElementLocator SelectedElementOf(CDorvaView& view);
+// The selected element of the document's edit session: the head of the shown screen's list.
+ElementLocator SelectedElementOf(CDorvaDoc& doc);
 
 // Creates every page of the table and registers it with `area`.
 void CreateElementPages(CPropertyArea& area, CDorvaDoc& doc, const ElementLocator& locate);

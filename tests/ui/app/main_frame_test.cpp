@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "elements/element_registry.h"
 #include "frame_harness.h"
 #include "ui/canvas/dorva_view.h"
 
@@ -119,6 +120,7 @@ private slots:
         h.frame->NewProject();
         QVERIFY(h.project().projectOpen);
         check(&Row::open);
+        h.project().CurrentScreen()->elements.push_back(CreateElement("CLight", h.project().protocol));
         h.frame->view().SetSelectedElement(0);
         check(&Row::selected);
         h.project().profile.alarmListEnabled = 0;

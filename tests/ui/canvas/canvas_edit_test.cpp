@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "canvas/canvas_harness.h"
 #include "elements/element_registry.h"
-#include "frame_harness.h"
 #include "project/canvas_edit.h"
 #include "ui/canvas/canvas_area.h"
 #include "ui/canvas/dorva_view.h"
@@ -17,34 +17,6 @@ namespace kelvo::ui_test {
 using kelvo::CommandId;
 
 namespace {
-
-// A light (36 x 36 pixels) at dot position (x, y), added at the tail of the current screen.
-CBase& AddLight(FrameHarness& h, int x, int y) {
-    auto light = CreateElement("CLight", h.project().protocol);
-    light->x = x;
-    light->y = y;
-    light->Place(DotsToPixels(x), DotsToPixels(y));
-    auto& list = h.project().CurrentScreen()->elements;
-    list.push_back(std::move(light));
-    return *list.back();
-}
-
-void NewProject(FrameHarness& h, int protocol = 3) {
-    h.plc.answer = PlcChoice{static_cast<std::uint8_t>(protocol), {}};
-    h.frame->NewProject();
-    h.plc.answer.reset();
-    h.frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
-}
-
-// The canvas at the original 2.25 pixels per dot, where its pixels are the editing rules' own.
-QWidget& Canvas(FrameHarness& h) {
-    h.frame->view().canvasArea().SetZoom(ui::CanvasZoom::Original());
-    return h.frame->view().canvasArea();
-}
-
-// A point in the rules' pixels as a point of the canvas widget.
-QPoint P(int x, int y) { return {x + ui::CCanvasArea::kMargin, y + ui::CCanvasArea::kMargin}; }
 
 void Drag(FrameHarness& h, QPoint from, QPoint to) {
     QTest::mousePress(&Canvas(h), Qt::LeftButton, {}, P(from.x(), from.y()));
@@ -172,12 +144,13 @@ private slots:
             Qt::KeyboardModifiers modifiers;
             int x, y, steps;
         } presses[] = {
+            // Moves of one element in a row are one step.
             {Qt::Key_Right, {}, 6, 8, 1},
-            {Qt::Key_Down, {}, 6, 12, 2},
-            {Qt::Key_Up, Qt::ShiftModifier, 6, 11, 3},
-            {Qt::Key_Left, {}, 2, 11, 4},
-            {Qt::Key_Left, {}, 0, 11, 5},
-            {Qt::Key_Left, {}, 0, 11, 5},  // at the edge: no step
+            {Qt::Key_Down, {}, 6, 12, 1},
+            {Qt::Key_Up, Qt::ShiftModifier, 6, 11, 1},
+            {Qt::Key_Left, {}, 2, 11, 1},
+            {Qt::Key_Left, {}, 0, 11, 1},
+            {Qt::Key_Left, {}, 0, 11, 1},  // at the edge: no step
         };
         for (const auto& p : presses) {
             QTest::keyClick(&keys, p.key, p.modifiers);
@@ -191,7 +164,7 @@ private slots:
         QCOMPARE(h.frame->view().selectedElement(), 0);
         QTest::keyClick(&keys, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(list().front()->x, 0);
-        QCOMPARE(h.doc().undoStack().count(), 7);
+        QCOMPARE(h.doc().undoStack().count(), 1);  // selecting is not an edit
         while (h.doc().undoStack().canUndo()) h.frame->action(CommandId::Undo)->trigger();
         QCOMPARE(h.ProjectBytes(), start);
     }

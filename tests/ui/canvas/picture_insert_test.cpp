@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QTest>
 
+#include "canvas/canvas_harness.h"
 #include "elements/picture.h"
-#include "frame_harness.h"
 #include "project/canvas_edit.h"
 #include "ui/canvas/canvas_area.h"
 #include "ui/canvas/dorva_view.h"
@@ -15,14 +15,6 @@ namespace kelvo::ui_test {
 using kelvo::CommandId;
 
 namespace {
-
-void NewProject(FrameHarness& h, int protocol = 3) {
-    h.plc.answer = PlcChoice{static_cast<std::uint8_t>(protocol), {}};
-    h.frame->NewProject();
-    h.plc.answer.reset();
-    h.frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
-}
 
 // 11 x 5 pixels in greys around the threshold: a pixel is light above 128.
 QImage Pattern() {

@@ -40,9 +40,10 @@ private slots:
         std::vector<Bytes> states{h.ProjectBytes()};
         h.MakeModified();  // the PLC selection: the whole project
         states.push_back(h.ProjectBytes());
-        Push(h, ui::ScreenScope(2), [](CProject& p) { p.screens[1]->description = "\xB1\xC3"; });
+        Push(h, ui::ScreenScope(*h.project().screens[1]), [](CProject& p) { p.screens[1]->description = "\xB1\xC3"; });
         states.push_back(h.ProjectBytes());
-        Push(h, ui::ElementScope(2, 0), [](CProject& p) { p.screens[1]->elements[0]->x = 40; });
+        Push(h, ui::ElementScope(*h.project().screens[1]->elements[0]),
+             [](CProject& p) { p.screens[1]->elements[0]->x = 40; });
         states.push_back(h.ProjectBytes());
         QCOMPARE(h.frame->action(CommandId::Undo)->text(), QStringLiteral("撤销(&U) 编辑"));
 
@@ -91,11 +92,12 @@ private slots:
         const Bytes before = h.ProjectBytes();
         for (int x : {11, 12, 13}) {
             Push(
-                h, ui::ElementScope(2, 0), [x](CProject& p) { p.screens[1]->elements[0]->x = x; },
-                MergeId::ElementPosition);
+                h, ui::ElementScope(*h.project().screens[1]->elements[0]),
+                [x](CProject& p) { p.screens[1]->elements[0]->x = x; }, MergeId::ElementPosition);
         }
         Push(
-            h, ui::ScreenScope(2), [](CProject& p) { p.screens[1]->upTarget = 9; }, MergeId::ElementPosition);
+            h, ui::ScreenScope(*h.project().screens[1]), [](CProject& p) { p.screens[1]->upTarget = 9; },
+            MergeId::ElementPosition);
         QCOMPARE(h.doc().undoStack().count(), 2);
         h.doc().undoStack().undo();
         h.doc().undoStack().undo();

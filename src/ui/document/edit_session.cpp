@@ -1,0 +1,139 @@
+#include "ui/document/edit_session.h"
+
+#include <algorithm>
+
+#include "project/canvas_edit.h"
+#include "project/project.h"
+
+namespace kelvo::ui {
+
+CEditSession::CEditSession(const std::unique_ptr<CProject>& project, QObject* parent)
+    : QObject(parent), project_(project) {}
+
+CMainView* CEditSession::Screen() const { return project_->projectOpen ? project_->CurrentScreen() : nullptr; }
+
+bool CEditSession::ShowScreen(int index) {
+    CProject& project = *project_;
+    if (index < 0 || static_cast<std::size_t>(index) >= project.screens.size()) return false;
+    project.currentScreenIndex = static_cast<std::uint16_t>(index);
+    selected_ = nullptr;
+    further_.clear();
+    emit changed();
+    return true;
+}
+
+void CEditSession::ShowScreenNumber(std::uint16_t number) {
+    const int index = project_->FindScreenPosition(number);
+    if (index < 0) return;
+    if (index == project_->currentScreenIndex) {
+        emit changed();
+        return;
+    }
+    ShowScreen(index);
+}
+
+void CEditSession::ShowScreenOf(const CMainView& screen) {
+    const auto& list = project_->screens;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() != &screen) continue;
+        if (i == project_->currentScreenIndex) return;
+        ShowScreen(static_cast<int>(i));
+        return;
+    }
+}
+
+bool CEditSession::OnShownScreen(const CBase* element) const {
+    const CMainView* screen = Screen();
+    if (!screen || !element) return false;
+    return std::any_of(screen->elements.begin(), screen->elements.end(),
+                       [element](const auto& e) { return e.get() == element; });
+}
+
+CBase* CEditSession::Selected() const {
+    // Compared, never followed: a step that took the element away leaves nothing selected.
+    const CMainView* screen = Screen();
+    if (!selected_ || !screen || screen->elements.empty()) return nullptr;
+    return screen->elements.front().get() == selected_ ? selected_ : nullptr;
+}
+
+std::vector<CBase*> CEditSession::FurtherSelected() const {
+    std::vector<CBase*> out;
+    if (!Selected()) return out;
+    for (CBase* e : further_) {
+        if (e != selected_ && OnShownScreen(e)) out.push_back(e);
+    }
+    return out;
+}
+
+void CEditSession::Select(CBase* element) {
+    further_.clear();
+    CMainView* screen = Screen();
+    if (element && screen && OnShownScreen(element)) {
+        auto& list = screen->elements;
+        const auto at = std::find_if(list.begin(), list.end(), [element](const auto& e) { return e.get() == element; });
+        std::rotate(list.begin(), at, at + 1);
+        selected_ = element;
+    } else {
+        selected_ = nullptr;
+    }
+    emit changed();
+}
+
+void CEditSession::SelectIfHead(CBase* element) {
+    const CMainView* screen = Screen();
+    const bool head = element && screen && !screen->elements.empty() && screen->elements.front().get() == element;
+    Select(head ? element : nullptr);
+}
+
+void CEditSession::AddToSelection(CBase* element) {
+    if (!Selected()) {
+        Select(element);
+        return;
+    }
+    if (!OnShownScreen(element) || element == selected_) return;
+    further_.push_back(element);
+    emit changed();
+}
+
+void CEditSession::CycleSelection(bool backward) {
+    CMainView* screen = Screen();
+    if (!screen || screen->elements.empty()) return;
+    if (Selected()) canvas_edit::CycleHead(*screen, backward);
+    Select(screen->elements.front().get());
+}
+
+void CEditSession::SetInsertKind(std::optional<ElementKind> kind) {
+    if (kind && kind == insertKind_) kind.reset();
+    insertKind_ = kind;
+    importedPicture_.reset();
+    if (kind) {
+        insertRect_ = canvas_edit::DefaultInsertRect(*kind);
+        selected_ = nullptr;
+        further_.clear();
+    }
+    emit changed();
+}
+
+void CEditSession::StartPictureInsert(MonoBitmap image) {
+    insertRect_ = canvas_edit::PictureInsertRect(image.width, image.height);
+    importedPicture_ = std::move(image);
+    insertKind_ = ElementKind::Picture;
+    selected_ = nullptr;
+    further_.clear();
+    emit changed();
+}
+
+void CEditSession::SetInsertRect(const Rect& rect) {
+    insertRect_ = rect;
+    emit insertRectChanged();
+}
+
+void CEditSession::Reset() {
+    selected_ = nullptr;
+    further_.clear();
+    insertKind_.reset();
+    importedPicture_.reset();
+    emit changed();
+}
+
+}  // namespace kelvo::ui
