@@ -184,7 +184,7 @@ void CMainFrame::SaveLayout() {
 
 void CMainFrame::InsertPictureAt(const QString& path, QPoint canvasPixels) {
     if (!doc_->project().projectOpen) return;
-    auto image = LoadPictureFile(path.toStdString(), services_.prompter);
+    auto image = LoadPictureFile(path.toStdString(), doc_->project().Canvas(), services_.prompter);
     if (!image) return;
     view_->StartPictureInsert(std::move(*image));
     const Point at{canvasPixels.x(), canvasPixels.y()};

@@ -8,10 +8,10 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "cli/project_json.h"
 #include "fixtures/sample_project.h"
 #include "frame_harness.h"
 #include "image/data_files.h"
+#include "json/project_json.h"
 #include "project/canvas_edit.h"
 #include "project/project_file.h"
 #include "support/file_io.h"
