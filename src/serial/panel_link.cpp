@@ -79,16 +79,17 @@ PanelLinkEnd RunPanelLink(CPtyPair& pty, CPanelSide& side, const CancelToken& st
             }
             std::uint8_t reply = ev.reply;
             if (ev.imageComplete && callbacks.store && !callbacks.store(side.image(), side.lastStats())) reply = kNak;
+            // The image is handed on before the closing ACK goes out: whoever hears that ACK may ask
+            // for the image at once.
+            const bool kept = ev.imageComplete && reply == kAck;
+            if (kept && callbacks.image) callbacks.image(side.image(), side.lastStats());
             if (ev.action == PanelAction::Reply) {
                 // A full queue means nobody reads the line; the reply is lost as on a real wire.
                 [[maybe_unused]] ssize_t w = ::write(pty.master(), &reply, 1);
             }
-            if (ev.imageComplete && reply == kAck) {
-                if (callbacks.image) callbacks.image(side.image(), side.lastStats());
-                if (once) {
-                    WaitUntilReplyRead(pty, stop);
-                    return PanelLinkEnd::ImageDone;
-                }
+            if (kept && once) {
+                WaitUntilReplyRead(pty, stop);
+                return PanelLinkEnd::ImageDone;
             }
             frameStart = SteadyClock::now();
         }
