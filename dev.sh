@@ -13,7 +13,7 @@ export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
 
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
-          unifont qt6-base-dev qt6-translations-l10n clang-format xvfb xauth xdotool
+          unifont qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools clang-format xvfb xauth xdotool
           fonts-wqy-microhei libpng-dev dpkg-dev lintian desktop-file-utils appstream shared-mime-info
           xdg-utils libfile-mimeinfo-perl help2man librsvg2-bin)
 

@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr > "$scratch/install.log"
 usr="$scratch/root/usr"
 for f in kelvo kelvo-cli kelvo-panel QeRovakCh.dll QeRovakEn.dll KelvoPTC.dll QeVersion.dll config.ini \
-         kelvo.installed 帮助文档Brenta.pdf; do
+         kelvo.installed 帮助文档Brenta.pdf translations/kelvo_en.qm; do
     [ -f "$usr/lib/kelvo/$f" ] || fail "lib/kelvo/$f is missing"
 done
 for c in kelvo kelvo-cli kelvo-panel; do
@@ -46,6 +46,10 @@ run "$usr/bin/kelvo-cli" compile "$scratch/work/demo.wsw" -o "$scratch/work/demo
 run "$usr/bin/kelvo" --screenshot "$scratch/work/editor.png" "$scratch/work/demo.wsw" > /dev/null 2>&1 ||
     fail "the editor's screenshot"
 [ -s "$scratch/work/editor.png" ] || fail "no screenshot"
+# An English system finds the English texts beside the program.
+run env LANG=en_GB.UTF-8 "$usr/bin/kelvo" --screenshot "$scratch/work/editor-en.png" "$scratch/work/demo.wsw" \
+    > /dev/null 2> "$scratch/editor-en.log" || fail "the editor's English screenshot"
+! grep -i "translation" "$scratch/editor-en.log" || fail "the English translation was not found"
 [ -z "$(find "$usr/lib/kelvo" -newer "$scratch/before")" ] || fail "something was written into the program directory"
 [ -d "$home/.local/share/kelvo" ] || fail "the per-user data folder was not used"
 echo "installed tree: ok"

@@ -1,5 +1,7 @@
 #include "ui/app/capacity_meter.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 #include "image/driver_version_source.h"
@@ -8,6 +10,7 @@
 #include "project/project.h"
 #include "support/prompter.h"
 #include "ui/document/dorva_doc.h"
+#include "ui/widgets/core_text.h"
 
 namespace kelvo::ui {
 namespace {
@@ -64,7 +67,7 @@ void CCapacityMeter::Refresh() {
     const ImageBuildResult result =
         BuildDownloadImage(project, {fonts_.DoubleByte(), fonts_.SingleByte(), driver}, quiet);
     if (result.imageSize == 0) {
-        Show(std::nullopt, QString::fromStdString(quiet.first));
+        Show(std::nullopt, CoreText(quiet.first));
         return;
     }
     Show(result.imageSize, QString());
@@ -80,12 +83,12 @@ void CCapacityMeter::Show(std::optional<std::size_t> bytes, const QString& why) 
         return;
     }
     if (!bytes) {
-        setText(QStringLiteral("容量 ？ / %1 字节").arg(Grouped(limit)));
+        setText(QCoreApplication::translate("MainFrame", "容量 ？ / %1 字节").arg(Grouped(limit)));
         setStyleSheet(QString());
         return;
     }
-    QString text = QStringLiteral("容量 %1 / %2 字节").arg(Grouped(*bytes), Grouped(limit));
-    if (*bytes > limit) text += QStringLiteral("，超出 %1 字节").arg(Grouped(*bytes - limit));
+    QString text = QCoreApplication::translate("MainFrame", "容量 %1 / %2 字节").arg(Grouped(*bytes), Grouped(limit));
+    if (*bytes > limit) text += QCoreApplication::translate("MainFrame", "，超出 %1 字节").arg(Grouped(*bytes - limit));
     setText(text);
     if (*bytes > limit) {
         setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));

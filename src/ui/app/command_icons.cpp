@@ -1,5 +1,6 @@
 #include "ui/app/command_icons.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -286,9 +287,11 @@ QPixmap SplashPicture() {
     font.setPixelSize(16);
     font.setBold(false);
     p.setFont(font);
-    p.drawText(QRect(240, 80, 170, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("画面设置工具"));
+    p.drawText(QRect(240, 80, 170, 30), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("MainFrame", "画面设置工具"));
     p.setPen(QColor(0xa0, 0xb0, 0xc8));
-    p.drawText(QRect(30, 150, 360, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kelvo 上位机画面设置工具"));
+    p.drawText(QRect(30, 150, 360, 30), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("MainFrame", "Kelvo 上位机画面设置工具"));
     return pixmap;
 }
 

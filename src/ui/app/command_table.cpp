@@ -1,5 +1,6 @@
 #include "ui/app/command_table.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 namespace kelvo::ui {
@@ -12,43 +13,72 @@ constexpr int kSep = MenuEntry::kSeparator;
 
 const std::vector<CommandEntry>& CommandEntries() {
     static const std::vector<CommandEntry> entries = {
-        {CommandId::NewProject, "新建工程(&N)", "创建新工程文档"},
-        {CommandId::FileNew, "新建", "创建新工程文档", "Ctrl+N"},
-        {CommandId::Open, "打开工程(&O)...", "打开一个现有工程文档", "Ctrl+O"},
-        {CommandId::Save, "保存工程(&S)", "保存当前工程文档", "Ctrl+S"},
-        {CommandId::SaveAs, "工程另存为(&A)...", "用新名称保存当前工程文档"},
-        {CommandId::PlcSelection, "PLC选择(P)...", "选择PLC协议和通信参数"},
-        {CommandId::ComPort, "选择通信口(C)...", "选择下载用的通信口"},
-        {CommandId::Download, "下载数据(D)", "下载画面数据至Tarvex", "Ctrl+D"},
-        {CommandId::ImportOld, "导入旧工程", "导入一个旧工程文档"},
-        {CommandId::Exit, "退出(&X)", "退出程序；提示保存工程文档"},
-        {CommandId::DeleteElement, "删除部件(&P)", "删除选中的部件"},
-        {CommandId::Cut, "剪切(&T)", "剪切选中的部件", "Ctrl+X; Shift+Del"},
-        {CommandId::Copy, "复制(&C)", "复制选中的部件", "Ctrl+C; Ctrl+Ins"},
-        {CommandId::Paste, "粘贴(&P)", "粘贴部件", "Ctrl+V; Shift+Ins"},
-        {CommandId::ViewToolbar, "工具栏(&T)", "显示或隐藏工具栏"},
-        {CommandId::ViewStatusBar, "状态栏(&S)", "显示或隐藏状态栏"},
-        {CommandId::NewScreen, "新建画面", "创建新画面"},
-        {CommandId::CopyScreen, "复制画面(&C)", "复制当前画面到新画面"},
-        {CommandId::DeleteScreen, "删除画面(&D)", "删除当前画面"},
-        {CommandId::PanelSettings, "设置Tarvex(&S)", "设置Tarvex初始画面号,口令等"},
-        {CommandId::AlarmList, "报警列表(&L)", "设置报警列表内容"},
-        {CommandId::InsertLight, "指示灯", "指示灯"},
-        {CommandId::InsertFunctionKey, "功能键", "功能键"},
-        {CommandId::InsertText, "文本", "文本"},
-        {CommandId::InsertDynamic, "动态文本", "动态文本"},
-        {CommandId::InsertRegister, "寄存器", "寄存器"},
-        {CommandId::InsertBar, "棒状图", "棒状图"},
-        {CommandId::InsertTrend, "趋势图", "趋势图"},
-        {CommandId::InsertPicture, "图片", "图片"},
-        {CommandId::HelpDocument, "帮助文档(&P)", "打开帮助文档"},
-        {CommandId::About, "关于我们(&A)...", "显示程序信息和版本号"},
-        {CommandId::ScreenProperties, "画面属性", "修改当前画面属性"},
-        {CommandId::Undo, "撤销(&U)", "撤销上一步操作", "Ctrl+Z; Alt+Backspace"},
-        {CommandId::Redo, "重做(&R)", "重做撤销的操作", "Ctrl+Y; Ctrl+Shift+Z"},
+        {CommandId::NewProject, QT_TRANSLATE_NOOP("Commands", "新建工程(&N)"),
+         QT_TRANSLATE_NOOP("Commands", "创建新工程文档")},
+        {CommandId::FileNew, QT_TRANSLATE_NOOP("Commands", "新建"), QT_TRANSLATE_NOOP("Commands", "创建新工程文档"),
+         "Ctrl+N"},
+        {CommandId::Open, QT_TRANSLATE_NOOP("Commands", "打开工程(&O)..."),
+         QT_TRANSLATE_NOOP("Commands", "打开一个现有工程文档"), "Ctrl+O"},
+        {CommandId::Save, QT_TRANSLATE_NOOP("Commands", "保存工程(&S)"),
+         QT_TRANSLATE_NOOP("Commands", "保存当前工程文档"), "Ctrl+S"},
+        {CommandId::SaveAs, QT_TRANSLATE_NOOP("Commands", "工程另存为(&A)..."),
+         QT_TRANSLATE_NOOP("Commands", "用新名称保存当前工程文档")},
+        {CommandId::PlcSelection, QT_TRANSLATE_NOOP("Commands", "PLC选择(P)..."),
+         QT_TRANSLATE_NOOP("Commands", "选择PLC协议和通信参数")},
+        {CommandId::ComPort, QT_TRANSLATE_NOOP("Commands", "选择通信口(C)..."),
+         QT_TRANSLATE_NOOP("Commands", "选择下载用的通信口")},
+        {CommandId::Download, QT_TRANSLATE_NOOP("Commands", "下载数据(D)"),
+         QT_TRANSLATE_NOOP("Commands", "下载画面数据至Tarvex"), "Ctrl+D"},
+        {CommandId::ImportOld, QT_TRANSLATE_NOOP("Commands", "导入旧工程"),
+         QT_TRANSLATE_NOOP("Commands", "导入一个旧工程文档")},
+        {CommandId::Exit, QT_TRANSLATE_NOOP("Commands", "退出(&X)"),
+         QT_TRANSLATE_NOOP("Commands", "退出程序；提示保存工程文档")},
+        {CommandId::DeleteElement, QT_TRANSLATE_NOOP("Commands", "删除部件(&P)"),
+         QT_TRANSLATE_NOOP("Commands", "删除选中的部件")},
+        {CommandId::Cut, QT_TRANSLATE_NOOP("Commands", "剪切(&T)"), QT_TRANSLATE_NOOP("Commands", "剪切选中的部件"),
+         "Ctrl+X; Shift+Del"},
+        {CommandId::Copy, QT_TRANSLATE_NOOP("Commands", "复制(&C)"), QT_TRANSLATE_NOOP("Commands", "复制选中的部件"),
+         "Ctrl+C; Ctrl+Ins"},
+        {CommandId::Paste, QT_TRANSLATE_NOOP("Commands", "粘贴(&P)"), QT_TRANSLATE_NOOP("Commands", "粘贴部件"),
+         "Ctrl+V; Shift+Ins"},
+        {CommandId::ViewToolbar, QT_TRANSLATE_NOOP("Commands", "工具栏(&T)"),
+         QT_TRANSLATE_NOOP("Commands", "显示或隐藏工具栏")},
+        {CommandId::ViewStatusBar, QT_TRANSLATE_NOOP("Commands", "状态栏(&S)"),
+         QT_TRANSLATE_NOOP("Commands", "显示或隐藏状态栏")},
+        {CommandId::NewScreen, QT_TRANSLATE_NOOP("Commands", "新建画面"), QT_TRANSLATE_NOOP("Commands", "创建新画面")},
+        {CommandId::CopyScreen, QT_TRANSLATE_NOOP("Commands", "复制画面(&C)"),
+         QT_TRANSLATE_NOOP("Commands", "复制当前画面到新画面")},
+        {CommandId::DeleteScreen, QT_TRANSLATE_NOOP("Commands", "删除画面(&D)"),
+         QT_TRANSLATE_NOOP("Commands", "删除当前画面")},
+        {CommandId::PanelSettings, QT_TRANSLATE_NOOP("Commands", "设置Tarvex(&S)"),
+         QT_TRANSLATE_NOOP("Commands", "设置Tarvex初始画面号,口令等")},
+        {CommandId::AlarmList, QT_TRANSLATE_NOOP("Commands", "报警列表(&L)"),
+         QT_TRANSLATE_NOOP("Commands", "设置报警列表内容")},
+        {CommandId::InsertLight, QT_TRANSLATE_NOOP("Commands", "指示灯"), QT_TRANSLATE_NOOP("Commands", "指示灯")},
+        {CommandId::InsertFunctionKey, QT_TRANSLATE_NOOP("Commands", "功能键"),
+         QT_TRANSLATE_NOOP("Commands", "功能键")},
+        {CommandId::InsertText, QT_TRANSLATE_NOOP("Commands", "文本"), QT_TRANSLATE_NOOP("Commands", "文本")},
+        {CommandId::InsertDynamic, QT_TRANSLATE_NOOP("Commands", "动态文本"),
+         QT_TRANSLATE_NOOP("Commands", "动态文本")},
+        {CommandId::InsertRegister, QT_TRANSLATE_NOOP("Commands", "寄存器"), QT_TRANSLATE_NOOP("Commands", "寄存器")},
+        {CommandId::InsertBar, QT_TRANSLATE_NOOP("Commands", "棒状图"), QT_TRANSLATE_NOOP("Commands", "棒状图")},
+        {CommandId::InsertTrend, QT_TRANSLATE_NOOP("Commands", "趋势图"), QT_TRANSLATE_NOOP("Commands", "趋势图")},
+        {CommandId::InsertPicture, QT_TRANSLATE_NOOP("Commands", "图片"), QT_TRANSLATE_NOOP("Commands", "图片")},
+        {CommandId::HelpDocument, QT_TRANSLATE_NOOP("Commands", "帮助文档(&P)"),
+         QT_TRANSLATE_NOOP("Commands", "打开帮助文档")},
+        {CommandId::About, QT_TRANSLATE_NOOP("Commands", "关于我们(&A)..."),
+         QT_TRANSLATE_NOOP("Commands", "显示程序信息和版本号")},
+        {CommandId::ScreenProperties, QT_TRANSLATE_NOOP("Commands", "画面属性"),
+         QT_TRANSLATE_NOOP("Commands", "修改当前画面属性")},
+        {CommandId::Undo, QT_TRANSLATE_NOOP("Commands", "撤销(&U)"), QT_TRANSLATE_NOOP("Commands", "撤销上一步操作"),
+         "Ctrl+Z; Alt+Backspace"},
+        {CommandId::Redo, QT_TRANSLATE_NOOP("Commands", "重做(&R)"), QT_TRANSLATE_NOOP("Commands", "重做撤销的操作"),
+         "Ctrl+Y; Ctrl+Shift+Z"},
     };
     return entries;
 }
+
+QString CommandText(const char* source) { return QCoreApplication::translate("Commands", source); }
 
 const CommandEntry& EntryOf(CommandId id) {
     for (const auto& entry : CommandEntries()) {
@@ -59,28 +89,29 @@ const CommandEntry& EntryOf(CommandId id) {
 
 const std::vector<MenuEntry>& MenuEntries() {
     static const std::vector<MenuEntry> menus = {
-        {"文件(&F)",
+        {QT_TRANSLATE_NOOP("Commands", "文件(&F)"),
          {Id(CommandId::NewProject), Id(CommandId::Open), Id(CommandId::Save), Id(CommandId::SaveAs), kSep,
           Id(CommandId::ImportOld), kSep, Id(CommandId::PlcSelection), Id(CommandId::ComPort), Id(CommandId::Download),
           kSep, MenuEntry::kRecentFiles, kSep, Id(CommandId::Exit)}},
-        {"编辑(&E)",
+        {QT_TRANSLATE_NOOP("Commands", "编辑(&E)"),
          {Id(CommandId::Undo), Id(CommandId::Redo), kSep, Id(CommandId::Cut), Id(CommandId::Copy), Id(CommandId::Paste),
           Id(CommandId::DeleteElement)}},
-        {"查看(&V)", {Id(CommandId::ViewToolbar), Id(CommandId::ViewStatusBar)}},
-        {"工具(&T)",
+        {QT_TRANSLATE_NOOP("Commands", "查看(&V)"), {Id(CommandId::ViewToolbar), Id(CommandId::ViewStatusBar)}},
+        {QT_TRANSLATE_NOOP("Commands", "工具(&T)"),
          {Id(CommandId::NewScreen), Id(CommandId::CopyScreen), Id(CommandId::DeleteScreen), kSep,
           Id(CommandId::PanelSettings), Id(CommandId::AlarmList)}},
-        {"部件(&P)",
+        {QT_TRANSLATE_NOOP("Commands", "部件(&P)"),
          {Id(CommandId::InsertLight), Id(CommandId::InsertFunctionKey), Id(CommandId::InsertText),
           Id(CommandId::InsertDynamic), Id(CommandId::InsertRegister), kSep, Id(CommandId::InsertBar),
           Id(CommandId::InsertTrend), Id(CommandId::InsertPicture)}},
-        {"帮助(&H)", {Id(CommandId::HelpDocument), Id(CommandId::About)}},
+        {QT_TRANSLATE_NOOP("Commands", "帮助(&H)"), {Id(CommandId::HelpDocument), Id(CommandId::About)}},
     };
     return menus;
 }
 
 const MenuEntry& FunctionMenuEntry() {
-    static const MenuEntry menu = {"功能", {Id(CommandId::DeleteScreen), Id(CommandId::CopyScreen)}};
+    static const MenuEntry menu = {QT_TRANSLATE_NOOP("Commands", "功能"),
+                                   {Id(CommandId::DeleteScreen), Id(CommandId::CopyScreen)}};
     return menu;
 }
 

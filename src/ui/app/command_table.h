@@ -1,11 +1,13 @@
 #pragma once
+#include <QString>
 #include <vector>
 
 #include "app/command_set.h"
 
 namespace kelvo::ui {
 
-// One command as menus, toolbar and status bar show it. Texts are UTF-8; `keys` lists the
+// One command as menus, toolbar and status bar show it. Texts are the Chinese sources (UTF-8)
+// that CommandText translates; `keys` lists the
 // accelerators in QKeySequence's portable form, separated by "; ".
 struct CommandEntry {
     CommandId id;
@@ -22,6 +24,9 @@ struct MenuEntry {
     const char* title;
     std::vector<int> items;
 };
+
+// A text of the tables below in the editor's language.
+QString CommandText(const char* source);
 
 const std::vector<CommandEntry>& CommandEntries();
 const CommandEntry& EntryOf(CommandId id);

@@ -1,5 +1,6 @@
 #include "ui/app/crash_notice.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "app/document_rules.h"
 #include "support/prompter.h"
 #include "ui/app/standard_buttons.h"
+#include "ui/widgets/core_text.h"
 
 namespace kelvo::ui {
 namespace {
@@ -30,9 +32,9 @@ bool ShowCrashNotice(const std::filesystem::path& dumpFolder, QSettings& setting
         answering->Message(text, DocumentRules::kAppTitle, MessageIcon::Warning);
         return true;
     }
-    QMessageBox box(QMessageBox::Warning, AppCaption(), QString::fromStdString(text), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, AppCaption(), CoreText(text), QMessageBox::Ok, parent);
     ChineseButtonTexts(box);
-    QPushButton* open = box.addButton(QStringLiteral("打开文件夹"), QMessageBox::ActionRole);
+    QPushButton* open = box.addButton(QCoreApplication::translate("MainFrame", "打开文件夹"), QMessageBox::ActionRole);
     box.exec();
     if (box.clickedButton() == open) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(dumpFolder.string())));

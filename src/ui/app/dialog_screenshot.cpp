@@ -12,6 +12,7 @@
 #include "ui/dialogs/com_port_dialog.h"
 #include "ui/dialogs/plc_selection_dialog.h"
 #include "ui/download/download_dialog.h"
+#include "ui/widgets/core_text.h"
 
 namespace kelvo::ui {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 std::unique_ptr<QDialog> DownloadPartWay(Prompter& prompter) {
     constexpr std::uint32_t kTotal = 3072, kDone = 1024;
     auto dialog = std::make_unique<CDownloadDialog>(Bytes{}, std::string(), prompter);
-    dialog->statusText().setText(QString::fromStdString(DownloadProgressText(kDone, kTotal)));
+    dialog->statusText().setText(CoreText(DownloadProgressText(kDone, kTotal)));
     dialog->progressBar().setRange(0, static_cast<int>(kTotal));
     dialog->progressBar().setValue(static_cast<int>(kDone));
     return dialog;

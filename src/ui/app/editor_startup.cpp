@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -17,7 +19,6 @@
 #include "app/recovery_file.h"
 #include "image/data_files.h"
 #include "image/driver_selection.h"
-#include "ui/app/chinese_translations.h"
 #include "ui/app/crash_notice.h"
 #include "ui/app/dialog_screenshot.h"
 #include "ui/app/first_paint.h"
@@ -25,6 +26,7 @@
 #include "ui/app/qt_prompter.h"
 #include "ui/app/splash_screen.h"
 #include "ui/app/test_options.h"
+#include "ui/app/ui_language.h"
 #include "ui/dialogs/plc_selector.h"
 #include "ui/dialogs/project_file_dialogs.h"
 #include "ui/document/autosave.h"
@@ -45,7 +47,7 @@ struct Options {
 
 Options ParseOptions(const QApplication& app) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Kelvo画面设置工具"));
+    parser.setApplicationDescription(QCoreApplication::translate("MainFrame", "Kelvo画面设置工具"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
@@ -97,16 +99,16 @@ int RunEditor(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Sornet"));
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
     QApplication::setApplicationVersion(QString::fromUtf8(ProgramVersion().data(), ProgramVersion().size()));
-    LoadChineseTranslations(app);
+    const std::filesystem::path program = ProgramDirectory();
+    QSettings settings;
+    LoadTranslations(app, ChooseLanguage(settings, QLocale::system()), program);
     const Options options = ParseOptions(app);
 
-    const std::filesystem::path program = ProgramDirectory();
     const std::filesystem::path writable = WritableDirectory(program);
     DriverSelection drivers(DataFiles(program, writable));
     QtPrompter prompter;
     ProjectFileDialogs dialogs(nullptr);
     DialogPlcSelector plc(drivers, prompter);
-    QSettings settings;
 
     std::unique_ptr<CSplashScreen> splash;
     if (options.splash) {

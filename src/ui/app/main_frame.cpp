@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
@@ -14,13 +15,13 @@
 #include "ui/app/command_table.h"
 #include "ui/canvas/dorva_view.h"
 #include "ui/document/dorva_doc.h"
+#include "ui/widgets/core_text.h"
 
 namespace kelvo::ui {
 namespace {
 
 constexpr int kProtocolPaneWidth = 150;
-const QString kIdleText = QStringLiteral("就绪");
-const QString kNoProtocol = QStringLiteral("无协议");
+QString IdleText() { return QCoreApplication::translate("MainFrame", "就绪"); }
 const QString kRecentKey = QStringLiteral("Recent File List/files");
 
 QList<QKeySequence> KeysOf(const CommandEntry& entry) {
@@ -35,7 +36,7 @@ QString ToolTipOf(const QString& text) {
     QString tip = text;
     tip.remove(QStringLiteral("..."));
     const qsizetype mnemonic = tip.indexOf(QLatin1Char('('));
-    return mnemonic > 0 ? tip.left(mnemonic) : tip;
+    return (mnemonic > 0 ? tip.left(mnemonic) : tip).remove(QLatin1Char('&'));
 }
 
 }  // namespace
@@ -89,9 +90,9 @@ const std::vector<QAction*>& CMainFrame::actions(CommandId id) const {
 
 QAction* CMainFrame::AddAction(CommandId id, const char* text) {
     const CommandEntry& entry = EntryOf(id);
-    auto* act = new QAction(QString::fromUtf8(text ? text : entry.text), this);
-    act->setStatusTip(QString::fromUtf8(entry.prompt));
-    act->setToolTip(ToolTipOf(QString::fromUtf8(entry.text)));
+    auto* act = new QAction(CommandText(text ? text : entry.text), this);
+    act->setStatusTip(CommandText(entry.prompt));
+    act->setToolTip(ToolTipOf(CommandText(entry.text)));
     act->setIcon(CommandIcon(id));
     // Only the first action of a command carries its accelerators.
     if (actions_[id].empty()) act->setShortcuts(KeysOf(entry));
@@ -110,10 +111,10 @@ void CMainFrame::CreateActions() {
     QUndoStack& stack = doc_->undoStack();
     for (CommandId id : {CommandId::Undo, CommandId::Redo}) {
         const CommandEntry& entry = EntryOf(id);
-        QAction* act = id == CommandId::Undo ? stack.createUndoAction(this, QString::fromUtf8(entry.text))
-                                             : stack.createRedoAction(this, QString::fromUtf8(entry.text));
+        QAction* act = id == CommandId::Undo ? stack.createUndoAction(this, CommandText(entry.text))
+                                             : stack.createRedoAction(this, CommandText(entry.text));
         act->setShortcuts(KeysOf(entry));
-        act->setStatusTip(QString::fromUtf8(entry.prompt));
+        act->setStatusTip(CommandText(entry.prompt));
         actions_[id].push_back(act);
     }
     // Accelerators without a menu item still need a home on the window.
@@ -132,8 +133,8 @@ void CMainFrame::CreateMenus() {
             }
         }
     };
-    for (const MenuEntry& entry : MenuEntries()) fill(menuBar()->addMenu(QString::fromUtf8(entry.title)), entry);
-    auto* functions = new QMenu(QString::fromUtf8(FunctionMenuEntry().title), this);
+    for (const MenuEntry& entry : MenuEntries()) fill(menuBar()->addMenu(CommandText(entry.title)), entry);
+    auto* functions = new QMenu(CommandText(FunctionMenuEntry().title), this);
     functions->setObjectName(QStringLiteral("functionMenu"));
     fill(functions, FunctionMenuEntry());
 }
@@ -142,7 +143,7 @@ void CMainFrame::CreateRecentFileActions(QMenu* menu) {
     for (std::size_t i = 0; i < RecentFiles::kMaxEntries; ++i) {
         auto* act = menu->addAction(QString());
         act->setVisible(false);
-        act->setStatusTip(QStringLiteral("打开此工程文档"));
+        act->setStatusTip(QCoreApplication::translate("MainFrame", "打开此工程文档"));
         connect(act, &QAction::triggered, this, [this, i] {
             if (i >= recent_.entries().size()) return;
             const std::string path = recent_.entries()[i];
@@ -158,7 +159,7 @@ void CMainFrame::CreateRecentFileActions(QMenu* menu) {
 }
 
 void CMainFrame::CreateToolBar() {
-    toolBar_ = addToolBar(QStringLiteral("工具栏"));
+    toolBar_ = addToolBar(QCoreApplication::translate("MainFrame", "工具栏"));
     toolBar_->setObjectName(QStringLiteral("mainToolBar"));
     toolBar_->setIconSize(QSize(16, 16));
     std::map<CommandId, std::size_t> used;
@@ -174,14 +175,14 @@ void CMainFrame::CreateToolBar() {
 
 void CMainFrame::CreateStatusBar() {
     CreateViewPanes();
-    protocolPane_ = new QLabel(kNoProtocol, this);
+    protocolPane_ = new QLabel(QCoreApplication::translate("MainFrame", "无协议"), this);
     protocolPane_->setFixedWidth(kProtocolPaneWidth);
     statusBar()->addPermanentWidget(protocolPane_);
     // The message pane falls back to the idle text when a prompt goes away.
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
-        if (message.isEmpty()) statusBar()->showMessage(kIdleText);
+        if (message.isEmpty()) statusBar()->showMessage(IdleText());
     });
-    statusBar()->showMessage(kIdleText);
+    statusBar()->showMessage(IdleText());
 }
 
 void CMainFrame::ShowModelMessage(int model) {
@@ -207,7 +208,7 @@ void CMainFrame::RefreshCommands() {
 }
 
 void CMainFrame::UpdateTitle() {
-    setWindowTitle(QString::fromStdString(DocumentRules::WindowTitle(doc_->path(), doc_->readOnly())));
+    setWindowTitle(CoreText(DocumentRules::WindowTitle(doc_->path(), doc_->readOnly())));
     setWindowModified(doc_->IsModified());
 }
 

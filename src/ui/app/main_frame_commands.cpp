@@ -1,6 +1,7 @@
 // The frame's command handlers: document commands, PLC selection, panel settings, about and help.
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDropEvent>
 #include <QLabel>
@@ -29,13 +30,13 @@
 #include "ui/dialogs/plc_selector.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/document/file_chooser.h"
+#include "ui/widgets/core_text.h"
 
 namespace kelvo::ui {
 namespace {
 
 constexpr std::string_view kHelpFileName = "帮助文档Brenta.pdf";
-constexpr std::string_view kHelpMissing = "找不到帮助文档，请重新安装本软件！";
-constexpr std::string_view kNotice = "提示";
+constexpr const char* kHelpMissing = QT_TRANSLATE_NOOP("MainFrame", "找不到帮助文档，请重新安装本软件！");
 
 }  // namespace
 
@@ -161,8 +162,7 @@ void CMainFrame::UpdateProtocolPane() {
     if (!DocumentRules::ProtocolOffered(project.protocol, drivers.availableProtocols)) return;
     if (!drivers.LookUpDriverRecord(project.protocol, services_.prompter)) return;
     paneProtocol_ = project.protocol;
-    protocolPane_->setText(
-        QString::fromStdString(ProtocolCatalogue::StatusText(project.protocol, drivers.driverVersion)));
+    protocolPane_->setText(CoreText(ProtocolCatalogue::StatusText(project.protocol, drivers.driverVersion)));
 }
 
 bool CMainFrame::Save() { return doc_->Save(); }
@@ -173,7 +173,7 @@ void CMainFrame::ChoosePlc() {
     const auto choice = services_.plc.Choose(CurrentPlcChoice());
     if (!choice) return;
     auto command = CSnapshotCommand::Record(*doc_, WholeProjectScope(DocumentChange::Kind::Settings),
-                                            QStringLiteral("PLC选择"), [&](CProject& p) {
+                                            QCoreApplication::translate("MainFrame", "PLC选择"), [&](CProject& p) {
                                                 p.protocol = choice->protocol;
                                                 p.comm = choice->comm;
                                                 p.ApplyProfile();
@@ -203,8 +203,9 @@ void CMainFrame::EditAlarmList() {
     CAlarmListDialog dialog(project.alarmList, project.Context(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     const CAlarmList edited = dialog.list();
-    auto command = CSnapshotCommand::Record(*doc_, AlarmListScope(), QStringLiteral("报警列表"),
-                                            [&edited](CProject& p) { p.alarmList = edited; });
+    auto command =
+        CSnapshotCommand::Record(*doc_, AlarmListScope(), QCoreApplication::translate("MainFrame", "报警列表"),
+                                 [&edited](CProject& p) { p.alarmList = edited; });
     if (command) doc_->Push(command.release());
 }
 
@@ -224,7 +225,8 @@ void CMainFrame::OpenHelp() {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual.string())));
         return;
     }
-    services_.prompter.Message(kHelpMissing, kNotice, MessageIcon::Information);
+    services_.prompter.Message(QCoreApplication::translate("MainFrame", kHelpMissing).toStdString(), "",
+                               MessageIcon::Information);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -248,7 +250,9 @@ bool CMainFrame::OpenDropped(const QMimeData& data) {
     const QList<QUrl> urls = data.urls();
     if (urls.isEmpty() || !urls.first().isLocalFile()) return false;
     if (urls.size() > 1) {
-        services_.prompter.Message("一次只能打开一个工程，现在打开第一个。", "", MessageIcon::Information);
+        services_.prompter.Message(
+            QCoreApplication::translate("MainFrame", "一次只能打开一个工程，现在打开第一个。").toStdString(), "",
+            MessageIcon::Information);
     }
     OpenFile(urls.first().toLocalFile().toStdString());
     return true;

@@ -1,4 +1,5 @@
 // The import command: an old project converted into a project file beside it, then opened.
+#include <QCoreApplication>
 #include <filesystem>
 #include <string>
 
@@ -16,10 +17,11 @@ namespace {
 // What the converter could not carry over as it was; empty when everything came across.
 std::string NotCarriedOver(const OldImportSummary& summary) {
     if (summary.notes.empty()) return {};
-    std::string text = "以下内容未能按原样导入:";
+    std::string text = QCoreApplication::translate("MainFrame", "以下内容未能按原样导入:").toStdString();
     for (const OldImportSummary::Note& note : summary.notes) {
         text += "\n";
-        if (note.className != kOldImportAlarmList) text += "画面 " + std::to_string(note.screen) + " ";
+        if (note.className != kOldImportAlarmList)
+            text += QCoreApplication::translate("MainFrame", "画面 %1 ").arg(note.screen).toStdString();
         text += std::string(note.className) + ": " + note.what;
     }
     return text;

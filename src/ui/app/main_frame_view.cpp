@@ -3,6 +3,7 @@
 // the canvas.
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +16,8 @@
 #include "image/data_files.h"
 #include "project/project.h"
 #include "ui/app/capacity_meter.h"
+#include "ui/app/command_table.h"
+#include "ui/app/language_menu.h"
 #include "ui/app/main_frame.h"
 #include "ui/canvas/canvas_area.h"
 #include "ui/canvas/canvas_tool.h"
@@ -22,6 +25,7 @@
 #include "ui/canvas/picture_file.h"
 #include "ui/canvas/view_panes.h"
 #include "ui/document/dorva_doc.h"
+#include "ui/widgets/core_text.h"
 
 namespace kelvo::ui {
 namespace {
@@ -35,12 +39,10 @@ const QSize kFirstSize(1200, 800);
 
 QMenu* ViewMenu(QMenuBar& bar) {
     for (QAction* act : bar.actions()) {
-        if (act->menu() && act->text().startsWith(QStringLiteral("查看"))) return act->menu();
+        if (act->menu() && act->text() == CommandText(QT_TRANSLATE_NOOP("Commands", "查看(&V)"))) return act->menu();
     }
     return nullptr;
 }
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -59,12 +61,14 @@ void CMainFrame::CreateViewCommands() {
         viewActions_[name] = act;
         return act;
     };
-    connect(add(QStringLiteral("zoomIn"), QStringLiteral("放大(&I)"),
+    connect(add(QStringLiteral("zoomIn"), QCoreApplication::translate("MainFrame", "放大(&I)"),
                 {QKeySequence(QStringLiteral("Ctrl+=")), QKeySequence(QStringLiteral("Ctrl++"))}),
             &QAction::triggered, this, [&canvas] { canvas.SetZoom(canvas.look().zoom.In()); });
-    connect(add(QStringLiteral("zoomOut"), QStringLiteral("缩小(&O)"), {QKeySequence(QStringLiteral("Ctrl+-"))}),
+    connect(add(QStringLiteral("zoomOut"), QCoreApplication::translate("MainFrame", "缩小(&O)"),
+                {QKeySequence(QStringLiteral("Ctrl+-"))}),
             &QAction::triggered, this, [&canvas] { canvas.SetZoom(canvas.look().zoom.Out()); });
-    connect(add(QStringLiteral("zoomFit"), QStringLiteral("适合窗口(&W)"), {QKeySequence(QStringLiteral("Ctrl+0"))}),
+    connect(add(QStringLiteral("zoomFit"), QCoreApplication::translate("MainFrame", "适合窗口(&W)"),
+                {QKeySequence(QStringLiteral("Ctrl+0"))}),
             &QAction::triggered, this, [this] { view_->panes().FitCanvas(); });
     auto* levels = new QActionGroup(this);
     const auto level = [&](const QString& name, CanvasZoom zoom) {
@@ -78,13 +82,13 @@ void CMainFrame::CreateViewCommands() {
         level(QStringLiteral("zoom%1").arg(z), CanvasZoom::Whole(z));
     level(QStringLiteral("zoomOriginal"), CanvasZoom::Original());
 
-    QAction* contrast = add(QStringLiteral("highContrast"), QStringLiteral("高对比度(&H)"));
+    QAction* contrast = add(QStringLiteral("highContrast"), QCoreApplication::translate("MainFrame", "高对比度(&H)"));
     contrast->setCheckable(true);
     connect(contrast, &QAction::toggled, this, [this, &canvas](bool on) {
         canvas.SetPalette(on ? PanelPalette::HighContrast() : PanelPalette::Standard());
         services_.settings.setValue(kHighContrastKey, on);
     });
-    QAction* grid = add(QStringLiteral("cellGrid"), QStringLiteral("字符格线(&G)"));
+    QAction* grid = add(QStringLiteral("cellGrid"), QCoreApplication::translate("MainFrame", "字符格线(&G)"));
     grid->setCheckable(true);
     connect(grid, &QAction::toggled, this, [this, &canvas](bool on) {
         canvas.SetCellGrid(on);
@@ -93,9 +97,11 @@ void CMainFrame::CreateViewCommands() {
     contrast->setChecked(services_.settings.value(kHighContrastKey, false).toBool());
     grid->setChecked(services_.settings.value(kCellGridKey, false).toBool());
 
-    connect(add(QStringLiteral("nextPane"), QStringLiteral("下一窗格"), {QKeySequence(Qt::Key_F6)}),
+    connect(add(QStringLiteral("nextPane"), QCoreApplication::translate("MainFrame", "下一窗格"),
+                {QKeySequence(Qt::Key_F6)}),
             &QAction::triggered, this, [this] { view_->panes().CycleFocus(false); });
-    connect(add(QStringLiteral("previousPane"), QStringLiteral("上一窗格"), {QKeySequence(Qt::SHIFT | Qt::Key_F6)}),
+    connect(add(QStringLiteral("previousPane"), QCoreApplication::translate("MainFrame", "上一窗格"),
+                {QKeySequence(Qt::SHIFT | Qt::Key_F6)}),
             &QAction::triggered, this, [this] { view_->panes().CycleFocus(true); });
 
     if (QMenu* menu = ViewMenu(*menuBar())) {
@@ -103,11 +109,13 @@ void CMainFrame::CreateViewCommands() {
         menu->addAction(viewAction(QStringLiteral("zoomIn")));
         menu->addAction(viewAction(QStringLiteral("zoomOut")));
         menu->addAction(viewAction(QStringLiteral("zoomFit")));
-        QMenu* zoomMenu = menu->addMenu(QStringLiteral("缩放比例(&Z)"));
+        QMenu* zoomMenu = menu->addMenu(QCoreApplication::translate("MainFrame", "缩放比例(&Z)"));
         zoomMenu->addActions(levels->actions());
         menu->addSeparator();
         menu->addAction(contrast);
         menu->addAction(grid);
+        menu->addSeparator();
+        AddLanguageMenu(*menu, services_.settings, services_.prompter);
     }
     connect(&canvas, &CCanvasArea::zoomChanged, this, &CMainFrame::UpdateZoomPane);
 }
@@ -119,8 +127,9 @@ void CMainFrame::CreateViewPanes() {
         *doc_, FontFiles::Read(DataFiles(services_.programDirectory, services_.writableDirectory)), this);
     zoomPane_ = new QLabel(this);
     pointerPane_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("X 191, Y 63")) + 8);
-    selectionPane_->setMinimumWidth(
-        fontMetrics().horizontalAdvance(QStringLiteral("动态文本  X 188  Y 60  宽 192  高 64")) + 8);
+    selectionPane_->setMinimumWidth(fontMetrics().horizontalAdvance(QCoreApplication::translate(
+                                        "MainFrame", "动态文本  X 188  Y 60  宽 192  高 64")) +
+                                    8);
     for (QLabel* pane : {pointerPane_, selectionPane_, static_cast<QLabel*>(capacityPane_), zoomPane_}) {
         statusBar()->addPermanentWidget(pane);
     }
@@ -143,8 +152,8 @@ void CMainFrame::UpdateSelectionPane() {
     }
     const CBase& element = *screen->elements.front();
     const Rect dots = DotRect(element.rect);
-    selectionPane_->setText(QStringLiteral("%1  X %2  Y %3  宽 %4  高 %5")
-                                .arg(Utf8(ElementKindCaption(element.Kind())))
+    selectionPane_->setText(QCoreApplication::translate("MainFrame", "%1  X %2  Y %3  宽 %4  高 %5")
+                                .arg(CoreText(ElementKindCaption(element.Kind())))
                                 .arg(element.x)
                                 .arg(element.y)
                                 .arg(dots.right - dots.left)
@@ -153,7 +162,7 @@ void CMainFrame::UpdateSelectionPane() {
 
 void CMainFrame::UpdateZoomPane() {
     const CanvasZoom zoom = view_->canvasArea().look().zoom;
-    zoomPane_->setText(QStringLiteral("缩放 %1").arg(zoom.Label()));
+    zoomPane_->setText(QCoreApplication::translate("MainFrame", "缩放 %1").arg(zoom.Label()));
     for (const auto& [name, act] : viewActions_) {
         if (act->data().isValid()) {
             act->setChecked(zoom == (name == QStringLiteral("zoomOriginal") ? CanvasZoom::Original()

@@ -5,7 +5,8 @@
 
 namespace kelvo::ui {
 
-// The Chinese text of a core failure, its arguments filled in; the editor's one table of them.
+// The text of a core failure in the editor's language (the Chinese texts are the source), its
+// arguments filled in; the editor's one table of them.
 QString ChineseText(const Failure& failure);
 // The pattern alone ("打开文件%1时出错! (%2)"); empty for an id without a text.
 QString ChinesePattern(MessageId id);

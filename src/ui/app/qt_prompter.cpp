@@ -4,11 +4,10 @@
 
 #include "ui/app/message_texts.h"
 #include "ui/app/standard_buttons.h"
+#include "ui/widgets/core_text.h"
 
 namespace kelvo::ui {
 namespace {
-
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QMessageBox::Icon IconOf(MessageIcon icon) {
     switch (icon) {
@@ -32,9 +31,10 @@ QMessageBox::StandardButton ButtonOf(Answer answer) {
 
 }  // namespace
 
-// Every box carries the editor's one caption; the texts say what the core's captions named.
+// Every box carries the editor's one caption; the texts say what the core's captions named. The
+// core's texts are shown in the editor's language.
 void QtPrompter::Message(std::string_view text, std::string_view, MessageIcon icon) {
-    QMessageBox box(IconOf(icon), AppCaption(), Text(text), QMessageBox::Ok, parent_);
+    QMessageBox box(IconOf(icon), AppCaption(), CoreText(text), QMessageBox::Ok, parent_);
     ChineseButtonTexts(box);
     box.exec();
 }
@@ -57,7 +57,7 @@ Answer QtPrompter::Ask(std::string_view text, std::string_view, QuestionButtons 
     QMessageBox::StandardButtons standard = QMessageBox::Ok | QMessageBox::Cancel;
     if (buttons == QuestionButtons::YesNoCancel) standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     if (buttons == QuestionButtons::YesNo) standard = QMessageBox::Yes | QMessageBox::No;
-    QMessageBox box(QMessageBox::Question, AppCaption(), Text(text), standard, parent_);
+    QMessageBox box(QMessageBox::Question, AppCaption(), CoreText(text), standard, parent_);
     ChineseButtonTexts(box);
     // Without a choice the box picks its own default (the first accepting button).
     if (defaultAnswer && (standard & ButtonOf(*defaultAnswer))) box.setDefaultButton(ButtonOf(*defaultAnswer));

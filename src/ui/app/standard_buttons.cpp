@@ -1,39 +1,41 @@
 #include "ui/app/standard_buttons.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstring>
 
 #include "app/document_rules.h"
+#include "ui/widgets/core_text.h"
 
 namespace kelvo::ui {
 namespace {
 
 struct ButtonText {
     QDialogButtonBox::StandardButton button;
-    const char* source;  // the toolkit's own text, as its platform theme asks for it
-    const char* chinese;
+    const char* source;   // the toolkit's own text, as its platform theme asks for it
+    const char* chinese;  // the source of the editor's translations
 };
 
 constexpr ButtonText kButtons[] = {
-    {QDialogButtonBox::Ok, "OK", "确定"},
-    {QDialogButtonBox::Cancel, "Cancel", "取消"},
-    {QDialogButtonBox::Yes, "&Yes", "是(&Y)"},
-    {QDialogButtonBox::No, "&No", "否(&N)"},
-    {QDialogButtonBox::Open, "Open", "打开"},
-    {QDialogButtonBox::Save, "Save", "保存"},
-    {QDialogButtonBox::SaveAll, "Save All", "全部保存"},
-    {QDialogButtonBox::YesToAll, "Yes to &All", "全部是(&A)"},
-    {QDialogButtonBox::NoToAll, "N&o to All", "全部否(&O)"},
-    {QDialogButtonBox::Abort, "Abort", "中止"},
-    {QDialogButtonBox::Retry, "Retry", "重试"},
-    {QDialogButtonBox::Ignore, "Ignore", "忽略"},
-    {QDialogButtonBox::Close, "Close", "关闭"},
-    {QDialogButtonBox::Discard, "Discard", "放弃"},
-    {QDialogButtonBox::Help, "Help", "帮助"},
-    {QDialogButtonBox::Apply, "Apply", "应用"},
-    {QDialogButtonBox::Reset, "Reset", "重置"},
-    {QDialogButtonBox::RestoreDefaults, "Restore Defaults", "恢复默认值"},
+    {QDialogButtonBox::Ok, "OK", QT_TRANSLATE_NOOP("StandardButtons", "确定")},
+    {QDialogButtonBox::Cancel, "Cancel", QT_TRANSLATE_NOOP("StandardButtons", "取消")},
+    {QDialogButtonBox::Yes, "&Yes", QT_TRANSLATE_NOOP("StandardButtons", "是(&Y)")},
+    {QDialogButtonBox::No, "&No", QT_TRANSLATE_NOOP("StandardButtons", "否(&N)")},
+    {QDialogButtonBox::Open, "Open", QT_TRANSLATE_NOOP("StandardButtons", "打开")},
+    {QDialogButtonBox::Save, "Save", QT_TRANSLATE_NOOP("StandardButtons", "保存")},
+    {QDialogButtonBox::SaveAll, "Save All", QT_TRANSLATE_NOOP("StandardButtons", "全部保存")},
+    {QDialogButtonBox::YesToAll, "Yes to &All", QT_TRANSLATE_NOOP("StandardButtons", "全部是(&A)")},
+    {QDialogButtonBox::NoToAll, "N&o to All", QT_TRANSLATE_NOOP("StandardButtons", "全部否(&O)")},
+    {QDialogButtonBox::Abort, "Abort", QT_TRANSLATE_NOOP("StandardButtons", "中止")},
+    {QDialogButtonBox::Retry, "Retry", QT_TRANSLATE_NOOP("StandardButtons", "重试")},
+    {QDialogButtonBox::Ignore, "Ignore", QT_TRANSLATE_NOOP("StandardButtons", "忽略")},
+    {QDialogButtonBox::Close, "Close", QT_TRANSLATE_NOOP("StandardButtons", "关闭")},
+    {QDialogButtonBox::Discard, "Discard", QT_TRANSLATE_NOOP("StandardButtons", "放弃")},
+    {QDialogButtonBox::Help, "Help", QT_TRANSLATE_NOOP("StandardButtons", "帮助")},
+    {QDialogButtonBox::Apply, "Apply", QT_TRANSLATE_NOOP("StandardButtons", "应用")},
+    {QDialogButtonBox::Reset, "Reset", QT_TRANSLATE_NOOP("StandardButtons", "重置")},
+    {QDialogButtonBox::RestoreDefaults, "Restore Defaults", QT_TRANSLATE_NOOP("StandardButtons", "恢复默认值")},
 };
 
 // Texts of the file dialogs that Qt's own Chinese translation lacks.
@@ -54,20 +56,18 @@ template <typename Box>
 void SetTexts(Box& box) {
     for (const ButtonText& entry : kButtons) {
         if (QAbstractButton* button = box.button(static_cast<typename Box::StandardButton>(entry.button))) {
-            button->setText(QString::fromUtf8(entry.chinese));
+            button->setText(QCoreApplication::translate("StandardButtons", entry.chinese));
         }
     }
 }
 
 }  // namespace
 
-QString AppCaption() {
-    return QString::fromUtf8(DocumentRules::kAppTitle.data(), static_cast<qsizetype>(DocumentRules::kAppTitle.size()));
-}
+QString AppCaption() { return CoreText(DocumentRules::kAppTitle); }
 
 QString ChineseButtonText(QDialogButtonBox::StandardButton button) {
     for (const ButtonText& entry : kButtons) {
-        if (entry.button == button) return QString::fromUtf8(entry.chinese);
+        if (entry.button == button) return QCoreApplication::translate("StandardButtons", entry.chinese);
     }
     return {};
 }

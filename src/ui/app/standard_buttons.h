@@ -10,10 +10,10 @@ namespace kelvo::ui {
 // The one caption of every message box of the editor.
 QString AppCaption();
 
-// The Chinese caption of a standard button ("确定", "取消", "是(&Y)", …); one table for the
-// whole editor, also where Qt's own translation lacks a text.
+// The caption of a standard button in the editor's language ("确定", "取消", "是(&Y)", … in
+// Chinese); one table for the whole editor, also where Qt's own translation lacks a text.
 QString ChineseButtonText(QDialogButtonBox::StandardButton button);
-// Sets every standard button of the box to its Chinese caption.
+// Sets every standard button of the box to its caption from that table.
 void ChineseButtonTexts(QMessageBox& box);
 void ChineseButtonTexts(QDialogButtonBox& box);
 

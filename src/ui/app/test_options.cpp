@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdint>
@@ -59,9 +60,9 @@ void RunTestOptions(const TestOptions& options, CMainFrame& frame, CAutosave& au
 }
 
 void ApplyScriptedChange(CDorvaDoc& doc) {
-    auto command = CSnapshotCommand::Record(doc, WholeProjectScope(), QStringLiteral("密码"), [](CProject& p) {
-        p.panel.password = p.panel.password == 1234 ? 4321 : 1234;
-    });
+    auto command =
+        CSnapshotCommand::Record(doc, WholeProjectScope(), QCoreApplication::translate("MainFrame", "密码"),
+                                 [](CProject& p) { p.panel.password = p.panel.password == 1234 ? 4321 : 1234; });
     if (command) doc.Push(command.release());
 }
 

@@ -1,5 +1,7 @@
 #include "ui/canvas/canvas_zoom.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,7 +32,7 @@ CanvasZoom CanvasZoom::Out() const {
 }
 
 QString CanvasZoom::Label() const {
-    if (IsOriginal()) return QStringLiteral("原始大小");
+    if (IsOriginal()) return QCoreApplication::translate("Canvas", "原始大小");
     return QStringLiteral("%1%").arg(num_ * 100);
 }
 

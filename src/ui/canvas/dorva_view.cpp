@@ -1,6 +1,7 @@
 #include "ui/canvas/dorva_view.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTreeWidget>
@@ -207,7 +208,7 @@ void CDorvaView::OnScreenPageEdited() {
     CMainView* screen = CurrentScreen();
     if (!screen) return;
     auto command = CSnapshotCommand::Record(
-        doc_, ScreenScope(*screen), QStringLiteral("画面属性"),
+        doc_, ScreenScope(*screen), QCoreApplication::translate("Canvas", "画面属性"),
         [&](CProject&) { properties_->screenPage().ApplyTo(*screen); }, MergeId::ScreenField);
     if (!command) return;
     pageEditing_ = true;

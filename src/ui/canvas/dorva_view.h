@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -72,7 +73,7 @@ public:
     // The tool the mouse goes to: the running drag, insert mode or select.
     CCanvasTool& ActiveTool();
     // Removes the selected element (one undo step named `text`); false when nothing is selected.
-    bool DeleteSelected(const QString& text = QStringLiteral("删除部件"));
+    bool DeleteSelected(const QString& text = QCoreApplication::translate("Canvas", "删除部件"));
 
     // The element clipboard: the selected element's record under our own type, its JSON form as
     // text. Pasting adds the element to the current screen as the selected head (one undo step);

@@ -1,5 +1,6 @@
 // The view's element clipboard: copy, cut and paste of the selected element.
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -10,6 +11,7 @@
 #include "ui/canvas/dorva_view.h"
 #include "ui/commands/element_commands.h"
 #include "ui/document/dorva_doc.h"
+#include "ui/widgets/core_text.h"
 #include "ui/widgets/status_note.h"
 
 namespace kelvo::ui {
@@ -38,7 +40,9 @@ bool CDorvaView::CopySelected() {
     return true;
 }
 
-bool CDorvaView::CutSelected() { return CopySelected() && DeleteSelected(QStringLiteral("剪切")); }
+bool CDorvaView::CutSelected() {
+    return CopySelected() && DeleteSelected(QCoreApplication::translate("Canvas", "剪切"));
+}
 
 bool CDorvaView::PasteElement() {
     CMainView* screen = CurrentScreen();
@@ -55,10 +59,11 @@ bool CDorvaView::PasteElement() {
     }
     element_clip::PlaceForPaste(*read.element, *screen, project.Canvas());
     if (doc_.session().insertKind()) doc_.session().SetInsertKind(std::nullopt);
-    doc_.Push(
-        CElementPresenceCommand::Add(doc_, *screen, std::move(read.element), 0, QStringLiteral("粘贴部件")).release());
+    doc_.Push(CElementPresenceCommand::Add(doc_, *screen, std::move(read.element), 0,
+                                           QCoreApplication::translate("Canvas", "粘贴部件"))
+                  .release());
     // An area the project's protocol lacks was replaced within the same step: say so.
-    if (!read.note.empty()) ShowStatusNote(this, QString::fromStdString(read.note));
+    if (!read.note.empty()) ShowStatusNote(this, CoreText(read.note));
     return true;
 }
 

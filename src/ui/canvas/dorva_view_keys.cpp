@@ -1,4 +1,5 @@
 // The view's editing keys: arrows move the selected element, Tab cycles the selection.
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "project/canvas_edit.h"
@@ -49,7 +50,7 @@ bool CDorvaView::HandleEditKey(const QKeyEvent& key) {
     // Presses in a row fold into one step with each other and with drags of the same element.
     const CanvasSize canvas = doc_.project().Canvas();
     auto command = CSnapshotCommand::Record(
-        doc_, ElementScope(*selected), QStringLiteral("移动部件"),
+        doc_, ElementScope(*selected), QCoreApplication::translate("Canvas", "移动部件"),
         [&](CProject&) { canvas_edit::MoveByDots(*selected, step->dx, step->dy, canvas); }, MergeId::ElementPosition);
     if (command) doc_.Push(command.release());
     return true;  // an element at the edge stays; the key is still the canvas's

@@ -1,4 +1,5 @@
 // The view's screen commands: new, copy and delete screen, and the screen list's mouse rules.
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeWidget>
@@ -40,7 +41,7 @@ void CDorvaView::NewScreen() {
     if (dialog.exec() != QDialog::Accepted) return;
     const std::string description = dialog.description();
     const std::uint16_t number = dialog.number();
-    PushScreens(doc_, QStringLiteral("新建画面"), [&](QUndoCommand& step) {
+    PushScreens(doc_, QCoreApplication::translate("Canvas", "新建画面"), [&](QUndoCommand& step) {
         CScreenPresenceCommand::Add(doc_, std::make_unique<CMainView>(number, description), &step);
     });
 }
@@ -63,10 +64,11 @@ void CDorvaView::CopyScreen() {
     auto copy = sc::CopyOfScreen(*current, number);
     if (existing >= 0) {
         CMainView& target = *doc_.project().screens[static_cast<std::size_t>(existing)];
-        doc_.Push(new CScreenContentCommand(doc_, target, std::move(copy), QStringLiteral("复制画面")));
+        doc_.Push(new CScreenContentCommand(doc_, target, std::move(copy),
+                                            QCoreApplication::translate("Canvas", "复制画面")));
         return;
     }
-    PushScreens(doc_, QStringLiteral("复制画面"),
+    PushScreens(doc_, QCoreApplication::translate("Canvas", "复制画面"),
                 [&](QUndoCommand& step) { CScreenPresenceCommand::Add(doc_, std::move(copy), &step); });
 }
 
@@ -79,7 +81,7 @@ void CDorvaView::DeleteScreen() {
     }
     CMainView& removed = *CurrentScreen();
     const bool last = doc_.project().screens.size() == 1;
-    PushScreens(doc_, QStringLiteral("删除画面"), [&](QUndoCommand& step) {
+    PushScreens(doc_, QCoreApplication::translate("Canvas", "删除画面"), [&](QUndoCommand& step) {
         CScreenPresenceCommand::Remove(doc_, removed, &step);
         // A project always has a screen: deleting the last one brings a fresh screen 1.
         if (last) CScreenPresenceCommand::Add(doc_, std::make_unique<CMainView>(CMainView::kMinNumber, ""), &step);

@@ -1,5 +1,7 @@
 #include "ui/canvas/place_tool.h"
 
+#include <QCoreApplication>
+
 #include "project/canvas_edit.h"
 #include "project/project.h"
 #include "ui/canvas/select_tool.h"
@@ -27,7 +29,9 @@ void CPlaceTool::Press(Point point) {
     if (!element) return;
     CBase& placed = *element;
     session.SetInsertKind(std::nullopt);
-    doc.Push(CElementPresenceCommand::Add(doc, *screen, std::move(element), 0, QStringLiteral("插入部件")).release());
+    doc.Push(CElementPresenceCommand::Add(doc, *screen, std::move(element), 0,
+                                          QCoreApplication::translate("Canvas", "插入部件"))
+                 .release());
     drag_.BeginDrag(point, placed);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/canvas/screen_list.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -13,7 +14,7 @@ int NumberColumnWidth(const QFontMetrics& metrics) { return metrics.horizontalAd
 
 CScreenList::CScreenList(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(2);
-    setHeaderLabels({QStringLiteral("画面"), QStringLiteral("描述")});
+    setHeaderLabels({QCoreApplication::translate("Canvas", "画面"), QCoreApplication::translate("Canvas", "描述")});
     setRootIsDecorated(false);
     setAllColumnsShowFocus(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);

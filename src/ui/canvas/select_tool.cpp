@@ -1,5 +1,7 @@
 #include "ui/canvas/select_tool.h"
 
+#include <QCoreApplication>
+
 #include "project/canvas_edit.h"
 #include "project/project.h"
 #include "ui/commands/record_scope.h"
@@ -64,7 +66,8 @@ bool CSelectTool::Cancel() {
 void CSelectTool::PushMove(const std::function<void()>& move) {
     CDorvaDoc& doc = context_.doc;
     auto command = CSnapshotCommand::Record(
-        doc, ElementScope(*element_), QStringLiteral("移动部件"), [&](CProject&) { move(); }, MergeId::ElementPosition);
+        doc, ElementScope(*element_), QCoreApplication::translate("Canvas", "移动部件"), [&](CProject&) { move(); },
+        MergeId::ElementPosition);
     if (!command) return;
     pushing_ = true;
     doc.Push(command.release());

@@ -1,5 +1,6 @@
 #include "ui/dialogs/about_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,11 +11,11 @@
 namespace kelvo::ui {
 
 CAboutDialog::CAboutDialog(const QString& version, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("关于 Kelvo"));
+    setWindowTitle(QCoreApplication::translate("Dialogs", "关于 Kelvo"));
     auto* icon = new QLabel(this);
     icon->setPixmap(ApplicationIcon().pixmap(48, 48));
-    auto* name = new QLabel(QStringLiteral("Kelvo 上位机画面设置工具"), this);
-    auto* versionLabel = new QLabel(QStringLiteral("版本号：") + version, this);
+    auto* name = new QLabel(QCoreApplication::translate("Dialogs", "Kelvo 上位机画面设置工具"), this);
+    auto* versionLabel = new QLabel(QCoreApplication::translate("Dialogs", "版本号：") + version, this);
     versionLabel->setObjectName(QStringLiteral("versionLabel"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/alarm_list_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,11 +39,11 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 
 CAlarmListDialog::CAlarmListDialog(const CAlarmList& list, ProtocolContext ctx, QWidget* parent)
     : QDialog(parent), list_(list), ctx_(ctx) {
-    setWindowTitle(QStringLiteral("报警列表"));
+    setWindowTitle(QCoreApplication::translate("Dialogs", "报警列表"));
     list_.SaveTexts();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Dialogs", "确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("Dialogs", "取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &CAlarmListDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CAlarmListDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -54,7 +55,7 @@ CAlarmListDialog::CAlarmListDialog(const CAlarmList& list, ProtocolContext ctx, 
 }
 
 QWidget* CAlarmListDialog::BuildAddressGroup() {
-    auto* group = new QGroupBox(QStringLiteral("报警列表起始线圈"));
+    auto* group = new QGroupBox(QCoreApplication::translate("Dialogs", "报警列表起始线圈"));
     auto* layout = new QVBoxLayout(group);
     address_ = new CAddressControls(group);
     layout->addWidget(address_);
@@ -64,7 +65,8 @@ QWidget* CAlarmListDialog::BuildAddressGroup() {
 
 QWidget* CAlarmListDialog::BuildGrid() {
     grid_ = new QTableWidget(0, 2);
-    grid_->setHorizontalHeaderLabels({QStringLiteral("线圈"), QStringLiteral("报警内容")});
+    grid_->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("Dialogs", "线圈"), QCoreApplication::translate("Dialogs", "报警内容")});
     grid_->verticalHeader()->hide();
     grid_->setColumnWidth(kCoilColumn, kCoilColumnWidth);
     grid_->setColumnWidth(kTextColumn, kTextColumnWidth);

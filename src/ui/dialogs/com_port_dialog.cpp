@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,8 @@ namespace kelvo::ui {
 namespace {
 
 QString EntryText(const SerialPortInfo& port) {
+    // The virtual panel is remembered by its Chinese name and shown in the editor's language.
+    if (port.path == DownloadPort::kVirtualPanel) return QCoreApplication::translate("Dialogs", "虚拟面板");
     const QString path = QString::fromStdString(port.path);
     if (port.description.empty()) return path;
     return path + QStringLiteral(" (") + QString::fromStdString(port.description) + QStringLiteral(")");
@@ -21,8 +24,10 @@ QString EntryText(const SerialPortInfo& port) {
 }  // namespace
 
 CComPortDialog::CComPortDialog(std::vector<SerialPortInfo> ports, const DownloadPort& current, QWidget* parent)
-    : QDialog(parent), combo_(new QComboBox(this)), fast_(new QCheckBox(QStringLiteral("快速"), this)) {
-    setWindowTitle(QStringLiteral("选择通信口"));
+    : QDialog(parent),
+      combo_(new QComboBox(this)),
+      fast_(new QCheckBox(QCoreApplication::translate("Dialogs", "快速"), this)) {
+    setWindowTitle(QCoreApplication::translate("Dialogs", "选择通信口"));
     combo_->setObjectName("portCombo");
     fast_->setObjectName("fastCheck");
 
@@ -35,7 +40,7 @@ CComPortDialog::CComPortDialog(std::vector<SerialPortInfo> ports, const Download
     if (!listed) {
         entries_.push_back({current.path, {}});
         texts_.push_back(QString::fromStdString(current.path) + QLatin1Char(' ') +
-                         QString::fromUtf8(kMissingMark.data(), static_cast<qsizetype>(kMissingMark.size())));
+                         QCoreApplication::translate("Dialogs", kMissingMark.data()));
     }
     for (const QString& text : texts_) combo_->addItem(text);
     // A path the list does not hold may be typed in.
@@ -50,16 +55,17 @@ CComPortDialog::CComPortDialog(std::vector<SerialPortInfo> ports, const Download
     updateFast();
 
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("通信口:"), this));
+    row->addWidget(new QLabel(QCoreApplication::translate("Dialogs", "通信口:"), this));
     row->addWidget(combo_, 1);
     row->addWidget(fast_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Dialogs", "确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("Dialogs", "取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("选择计算机的通信口用于下载画面数据..."), this));
+    layout->addWidget(
+        new QLabel(QCoreApplication::translate("Dialogs", "选择计算机的通信口用于下载画面数据..."), this));
     layout->addLayout(row);
     layout->addWidget(buttons);
 }

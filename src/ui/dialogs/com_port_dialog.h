@@ -30,7 +30,7 @@ public:
     // The entry selected now, or the path typed.
     DownloadPort Chosen() const;
     // The mark of a remembered port that is not connected now.
-    static constexpr std::string_view kMissingMark = "(未连接)";
+    static constexpr std::string_view kMissingMark = QT_TRANSLATE_NOOP("Dialogs", "(未连接)");
     QComboBox& portCombo() { return *combo_; }
     QCheckBox& fastCheck() { return *fast_; }
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/copy_screen_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,14 +13,14 @@
 namespace kelvo::ui {
 
 CCopyScreenDialog::CCopyScreenDialog(int currentNumber, QWidget* parent) : QDialog(parent), numberBox_(new CNumEdit) {
-    setWindowTitle(QStringLiteral("复制画面"));
+    setWindowTitle(QCoreApplication::translate("Dialogs", "复制画面"));
     QWidget* number =
         ScreenNumberField(*numberBox_, number_, currentNumber < 65535 ? currentNumber + 1 : currentNumber);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("复制%1号画面到:").arg(currentNumber)));
+    layout->addWidget(new QLabel(QCoreApplication::translate("Dialogs", "复制%1号画面到:").arg(currentNumber)));
     layout->addWidget(number);
     layout->addWidget(buttons);
     KeepOkWithValidNumbers(*this, *buttons->button(QDialogButtonBox::Ok));

@@ -1,5 +1,6 @@
 #include "ui/dialogs/import_dialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -21,10 +22,10 @@ CImportDialog::CImportDialog(QWidget* parent)
     : QDialog(parent),
       status_(new QLabel(this)),
       progress_(new QProgressBar(this)),
-      start_(new QPushButton(QStringLiteral("开始转换"), this)),
-      cancel_(new QPushButton(QStringLiteral("取   消"), this)),
+      start_(new QPushButton(QCoreApplication::translate("Dialogs", "开始转换"), this)),
+      cancel_(new QPushButton(QCoreApplication::translate("Dialogs", "取   消"), this)),
       timer_(new QTimer(this)) {
-    setWindowTitle(QStringLiteral("导入旧的工程文件"));
+    setWindowTitle(QCoreApplication::translate("Dialogs", "导入旧的工程文件"));
     progress_->setRange(0, kLast);
     progress_->setValue(0);
     start_->setDefault(true);
@@ -45,7 +46,7 @@ CImportDialog::CImportDialog(QWidget* parent)
 }
 
 void CImportDialog::Start() {
-    status_->setText(QStringLiteral("正在转换旧的工程数据..........."));
+    status_->setText(QCoreApplication::translate("Dialogs", "正在转换旧的工程数据..........."));
     start_->setEnabled(false);
     progress_->setValue(1);
     timer_->start();

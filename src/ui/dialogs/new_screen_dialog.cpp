@@ -1,5 +1,6 @@
 #include "ui/dialogs/new_screen_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
@@ -21,15 +22,15 @@ CNewScreenDialog::CNewScreenDialog(int presetNumber, std::function<bool(int)> ex
       prompter_(prompter),
       numberBox_(new CNumEdit),
       descriptionEdit_(new CTextLimitEdit) {
-    setWindowTitle(QStringLiteral("新建画面"));
+    setWindowTitle(QCoreApplication::translate("Dialogs", "新建画面"));
     QWidget* number = ScreenNumberField(*numberBox_, number_, presetNumber);
     descriptionEdit_->BindText(&description_, CMainView::kMaxDescriptionBytes);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("画面号:"), number);
-    form->addRow(QStringLiteral("画面描述:"), descriptionEdit_);
+    form->addRow(QCoreApplication::translate("Dialogs", "画面号:"), number);
+    form->addRow(QCoreApplication::translate("Dialogs", "画面描述:"), descriptionEdit_);
     form->addRow(buttons);
     KeepOkWithValidNumbers(*this, *buttons->button(QDialogButtonBox::Ok));
 }

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include "ui/commands/snapshot_command.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/widgets/bound_index_combo.h"
+#include "ui/widgets/core_text.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
 #include "ui/widgets/number_guard.h"
@@ -23,7 +25,7 @@ using kelvo::PanelFlag;
 
 namespace {
 
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Utf8(std::string_view text) { return CoreText(text); }
 
 // A numeric box with its arrows; the box carries `name`.
 QWidget* NumberRow(QWidget* parent, const char* name, CNumSpinCtrl*& spin) {
@@ -41,7 +43,9 @@ void EnableNumber(CNumSpinCtrl& spin, bool on) {
     spin.buddy()->setEnabled(on);
 }
 
-constexpr const char* kFlagTexts[] = {"自动变换显示画面,", "报告当前画面号", "使用时钟模块"};
+constexpr const char* kFlagTexts[] = {QT_TRANSLATE_NOOP("Dialogs", "自动变换显示画面,"),
+                                      QT_TRANSLATE_NOOP("Dialogs", "报告当前画面号"),
+                                      QT_TRANSLATE_NOOP("Dialogs", "使用时钟模块")};
 constexpr const char* kFlagNames[] = {"switchScreenCheck", "reportScreenCheck", "clockCheck"};
 constexpr const char* kDirections[] = {"(Tarvex<-PLC)", "(Tarvex->PLC)", "(Tarvex->PLC)"};
 
@@ -50,14 +54,14 @@ constexpr const char* kDirections[] = {"(Tarvex<-PLC)", "(Tarvex->PLC)", "(Tarve
 CPanelSettingsDialog::CPanelSettingsDialog(const kelvo::PanelSettings& settings, int protocol,
                                            const kelvo::ProtocolProfile& profile, QWidget* parent)
     : QDialog(parent), original_(settings), working_(settings), protocol_(protocol), profile_(profile) {
-    setWindowTitle(QStringLiteral("设置Tarvex"));
+    setWindowTitle(QCoreApplication::translate("Dialogs", "设置Tarvex"));
     for (const std::string& area : profile_.wordAreas) areaNames_.push_back(area);
     auto* top = new QVBoxLayout(this);
     top->addWidget(BuildParameters());
     top->addWidget(BuildControl());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确   定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取   消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Dialogs", "确   定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("Dialogs", "取   消"));
     top->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -73,19 +77,19 @@ CPanelSettingsDialog::CPanelSettingsDialog(const kelvo::PanelSettings& settings,
 }
 
 QWidget* CPanelSettingsDialog::BuildParameters() {
-    auto* group = new QGroupBox(QStringLiteral("Tarvex参数"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("Dialogs", "Tarvex参数"), this);
     auto* grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(QStringLiteral("初始画面号:"), group), 0, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("Dialogs", "初始画面号:"), group), 0, 0);
     grid->addWidget(NumberRow(group, "initialScreenEdit", initialScreen_), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("口令:"), group), 1, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("Dialogs", "口令:"), group), 1, 0);
     grid->addWidget(NumberRow(group, "passwordEdit", password_), 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("屏幕保护:"), group), 2, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("Dialogs", "屏幕保护:"), group), 2, 0);
     saverDelay_ = new CBoundIndexCombo(group);
     saverDelay_->setObjectName("screenSaverCombo");
     grid->addWidget(saverDelay_, 2, 1);
-    backlightOff_ = new QRadioButton(QStringLiteral("关闭背景光"), group);
+    backlightOff_ = new QRadioButton(QCoreApplication::translate("Dialogs", "关闭背景光"), group);
     backlightOff_->setObjectName("backlightOffRadio");
-    showScreen_ = new QRadioButton(QStringLiteral("显示画面"), group);
+    showScreen_ = new QRadioButton(QCoreApplication::translate("Dialogs", "显示画面"), group);
     showScreen_->setObjectName("showScreenRadio");
     auto* actions = new QButtonGroup(group);
     actions->addButton(backlightOff_, kelvo::kScreenSaverBacklightOff);
@@ -102,32 +106,32 @@ QWidget* CPanelSettingsDialog::BuildParameters() {
 }
 
 QWidget* CPanelSettingsDialog::BuildControl() {
-    auto* group = new QGroupBox(QStringLiteral("Tarvex控制"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("Dialogs", "Tarvex控制"), this);
     auto* grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(QStringLiteral("控制寄存器号:"), group), 0, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("Dialogs", "控制寄存器号:"), group), 0, 0);
     area_ = new CBoundIndexCombo(group);
     area_->setObjectName("areaCombo");
     grid->addWidget(area_, 0, 1);
     grid->addWidget(NumberRow(group, "controlRegisterEdit", controlRegister_), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("PLC局号:"), group), 1, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("Dialogs", "PLC局号:"), group), 1, 0);
     grid->addWidget(NumberRow(group, "stationEdit", station_), 1, 2);
     connect(area_, &QComboBox::activated, this, [this] { Refresh(); });
 
-    auto* state = new QGroupBox(QStringLiteral("状态控制"), group);
+    auto* state = new QGroupBox(QCoreApplication::translate("Dialogs", "状态控制"), group);
     auto* flagsGrid = new QGridLayout(state);
     for (int i = 0; i < kelvo::kPanelFlagCount; ++i) {
-        flags_[i] = new QCheckBox(QString::fromUtf8(kFlagTexts[i]), state);
+        flags_[i] = new QCheckBox(QCoreApplication::translate("Dialogs", kFlagTexts[i]), state);
         flags_[i]->setObjectName(kFlagNames[i]);
         flagsGrid->addWidget(flags_[i], i, 0);
         directionLabels_[i] = new QLabel(QString::fromLatin1(kDirections[i]), state);
         flagsGrid->addWidget(directionLabels_[i], i, 2);
-        registerLabels_[i] = new QLabel(QStringLiteral("对应"), state);
+        registerLabels_[i] = new QLabel(QCoreApplication::translate("Dialogs", "对应"), state);
         registerLabels_[i]->setObjectName(QStringLiteral("registerLabel%1").arg(i));
         flagsGrid->addWidget(registerLabels_[i], i, 3);
         const auto flag = static_cast<PanelFlag>(i);
         connect(flags_[i], &QCheckBox::toggled, this, [this, flag](bool on) { OnFlagToggled(flag, on); });
     }
-    flagsGrid->addWidget(new QLabel(QStringLiteral("控制蜂鸣器"), state), 0, 1);
+    flagsGrid->addWidget(new QLabel(QCoreApplication::translate("Dialogs", "控制蜂鸣器"), state), 0, 1);
     grid->addWidget(state, 2, 0, 1, 3);
     return group;
 }
@@ -198,8 +202,9 @@ void EditPanelSettings(CDorvaDoc& doc, QWidget* parent) {
     CPanelSettingsDialog dialog(project.panel, project.protocol, project.profile, parent);
     if (dialog.exec() != QDialog::Accepted) return;
     const PanelSettings chosen = dialog.settings();
-    auto command = CSnapshotCommand::Record(doc, PanelSettingsScope(), QStringLiteral("设置Tarvex"),
-                                            [&](CProject& p) { p.panel = chosen; });
+    auto command =
+        CSnapshotCommand::Record(doc, PanelSettingsScope(), QCoreApplication::translate("Dialogs", "设置Tarvex"),
+                                 [&](CProject& p) { p.panel = chosen; });
     if (command) doc.Push(command.release());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include "protocols/protocol_catalogue.h"
 #include "support/prompter.h"
 #include "ui/widgets/bound_index_combo.h"
+#include "ui/widgets/core_text.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
 #include "ui/widgets/number_guard.h"
@@ -30,14 +32,14 @@ namespace {
 
 constexpr double kTimeoutMax = 65535;  // the stored field's width
 
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Utf8(std::string_view text) { return CoreText(text); }
 
 }  // namespace
 
 CPlcSelectionDialog::CPlcSelectionDialog(const PlcChoice& current, const kelvo::DriverSelection& drivers,
                                          kelvo::Prompter& prompter, QWidget* parent)
     : QDialog(parent), working_(current), drivers_(drivers), prompter_(prompter) {
-    setWindowTitle(QStringLiteral("PLC选择"));
+    setWindowTitle(QCoreApplication::translate("Dialogs", "PLC选择"));
     BuildControls();
     // The project's protocol decides; the position follows it, so that opening and confirming
     // never changes the protocol behind the user's back.
@@ -62,12 +64,12 @@ void CPlcSelectionDialog::BuildControls() {
     auto* modelRow = new QHBoxLayout;
     model_ = new QComboBox(this);
     model_->setObjectName("modelCombo");
-    modelRow->addWidget(new QLabel(QStringLiteral("PLC厂家及类型:"), this));
+    modelRow->addWidget(new QLabel(QCoreApplication::translate("Dialogs", "PLC厂家及类型:"), this));
     modelRow->addWidget(model_, 1);
     top->addLayout(modelRow);
     // The driver file's whole list, by name, shown on request: the two panels come first, any
     // protocol a project may carry can be chosen.
-    allProtocols_ = new QCheckBox(QStringLiteral("显示全部协议"), this);
+    allProtocols_ = new QCheckBox(QCoreApplication::translate("Dialogs", "显示全部协议"), this);
     allProtocols_->setObjectName("allProtocolsCheck");
     top->addWidget(allProtocols_);
     protocolList_ = new QComboBox(this);
@@ -77,7 +79,7 @@ void CPlcSelectionDialog::BuildControls() {
     connect(allProtocols_, &QCheckBox::toggled, this, &CPlcSelectionDialog::ShowAllProtocols);
     connect(protocolList_, &QComboBox::activated, this, &CPlcSelectionDialog::OnProtocolChosen);
 
-    auto* group = new QGroupBox(QStringLiteral("设置通信参数"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("Dialogs", "设置通信参数"), this);
     auto* grid = new QGridLayout(group);
     constexpr const char* kNames[] = {"baudCombo", "dataBitsCombo", "stopBitsCombo", "parityCombo", "optionCombo"};
     for (std::size_t i = 0; i < std::size(kelvo::kCommParameters); ++i) {
@@ -91,19 +93,19 @@ void CPlcSelectionDialog::BuildControls() {
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    stationLabel_ = new QLabel(QStringLiteral("局号:"), group);
+    stationLabel_ = new QLabel(QCoreApplication::translate("Dialogs", "局号:"), group);
     grid->addWidget(stationLabel_, 3, 0);
     grid->addWidget(NumberRowWidget(group, stationEdit_, stationSpin_), 3, 1);
     stationEdit_->setObjectName("stationEdit");
-    timeoutLabel_ = new QLabel(QStringLiteral("超时:"), group);
+    timeoutLabel_ = new QLabel(QCoreApplication::translate("Dialogs", "超时:"), group);
     grid->addWidget(timeoutLabel_, 4, 0);
     grid->addWidget(NumberRowWidget(group, timeoutEdit_, timeoutSpin_), 4, 1);
     timeoutEdit_->setObjectName("timeoutEdit");
     top->addWidget(group);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Dialogs", "确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("Dialogs", "取消"));
     top->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

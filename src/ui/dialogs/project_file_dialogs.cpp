@@ -1,15 +1,17 @@
 #include "ui/dialogs/project_file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include "app/document_rules.h"
+#include "ui/widgets/core_text.h"
 
 namespace kelvo::ui {
 namespace {
 
-const QString kProjectFilter = QStringLiteral("Kelvo 画面数据文件 (*.wsw *.evp)");
-const QString kOldProjectFilter = QStringLiteral("Kelvo 旧工程数据文件 (*.olp)");
-const QString kAllFilter = QStringLiteral("所有文件 (*)");
+QString ProjectFilter() { return QCoreApplication::translate("Dialogs", "Kelvo 画面数据文件 (*.wsw *.evp)"); }
+QString OldProjectFilter() { return QCoreApplication::translate("Dialogs", "Kelvo 旧工程数据文件 (*.olp)"); }
+QString AllFilter() { return QCoreApplication::translate("Dialogs", "所有文件 (*)"); }
 
 }  // namespace
 
@@ -20,25 +22,25 @@ std::optional<std::string> ProjectFileDialogs::Chosen(const QString& name) {
 }
 
 std::optional<std::string> ProjectFileDialogs::OldProjectName() {
-    return Chosen(QFileDialog::getOpenFileName(parent_, QString(), Folder(), kOldProjectFilter + ";;" + kAllFilter));
+    return Chosen(QFileDialog::getOpenFileName(parent_, QString(), Folder(), OldProjectFilter() + ";;" + AllFilter()));
 }
 
 std::optional<std::string> ProjectFileDialogs::OpenProjectName() {
-    return Chosen(QFileDialog::getOpenFileName(parent_, QString(), Folder(), kProjectFilter + ";;" + kAllFilter));
+    return Chosen(QFileDialog::getOpenFileName(parent_, QString(), Folder(), ProjectFilter() + ";;" + AllFilter()));
 }
 
 std::optional<std::string> ProjectFileDialogs::SaveProjectName() {
-    const QString caption = QString::fromUtf8(DocumentRules::kSaveAsCaption.data(),
-                                              static_cast<qsizetype>(DocumentRules::kSaveAsCaption.size()));
+    const QString caption = CoreText(DocumentRules::kSaveAsCaption);
     // The document asks about replacing once ".wsw" is added, so the name it checks is the final one.
-    return Chosen(QFileDialog::getSaveFileName(parent_, caption, Folder(), QStringLiteral("Kelvo 画面数据文件 (*.wsw)"),
+    return Chosen(QFileDialog::getSaveFileName(parent_, caption, Folder(),
+                                               QCoreApplication::translate("Dialogs", "Kelvo 画面数据文件 (*.wsw)"),
                                                nullptr, QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<std::string> ProjectFileDialogs::PictureName() {
     // QImage reads PNG as well as the Windows bitmaps the panel's pictures come from.
     return Chosen(QFileDialog::getOpenFileName(parent_, QString(), Folder(),
-                                               QStringLiteral("bmp(*.bmp);;png(*.png);;") + kAllFilter));
+                                               QStringLiteral("bmp(*.bmp);;png(*.png);;") + AllFilter()));
 }
 
 }  // namespace kelvo::ui

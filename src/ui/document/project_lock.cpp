@@ -1,5 +1,6 @@
 #include "ui/document/project_lock.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -33,9 +34,10 @@ std::string CProjectLock::Holder() const {
     qint64 pid = 0;
     QString host;
     QString program;
-    if (!file_->getLockInfo(&pid, &host, &program)) return "(未知)";
+    if (!file_->getLockInfo(&pid, &host, &program))
+        return QCoreApplication::translate("Document", "(未知)").toStdString();
     const QString user = QFileInfo(QString::fromStdString(LockPathFor(projectPath_))).owner();
-    const QString text = QStringLiteral("用户 %1, 主机 %2, 进程 %3 (%4)")
+    const QString text = QCoreApplication::translate("Document", "用户 %1, 主机 %2, 进程 %3 (%4)")
                              .arg(user.isEmpty() ? QStringLiteral("?") : user, host)
                              .arg(pid)
                              .arg(QFileInfo(program).fileName());

@@ -1,5 +1,7 @@
 #include "ui/document/recovery_offer.h"
 
+#include <QCoreApplication>
+
 #include "app/document_rules.h"
 #include "app/recovery_file.h"
 #include "project/project_file.h"
@@ -11,16 +13,20 @@
 namespace kelvo::ui {
 namespace {
 
+std::string Failed(const char* why) {
+    return QCoreApplication::translate("Document", "恢复失败: %1").arg(QString::fromUtf8(why)).toStdString();
+}
+
 // Restores one file; the message names the reason when it cannot be read.
 bool Restore(const std::filesystem::path& file, CDorvaDoc& doc, CAutosave& autosave, Prompter& prompter) {
     try {
         RecoveryRecord record = ReadRecoveryFile(file);
         doc.Replace(ReadProject(record.project), record.originalPath);
     } catch (const FileError& e) {
-        prompter.Fail(e.failure(), std::string("恢复失败: ") + e.what());
+        prompter.Fail(e.failure(), Failed(e.what()));
         return false;
     } catch (const std::exception& e) {
-        prompter.Fail({MessageId::RecoveryDamaged, {file.string()}}, std::string("恢复失败: ") + e.what());
+        prompter.Fail({MessageId::RecoveryDamaged, {file.string()}}, Failed(e.what()));
         return false;
     }
     doc.MarkModified();
@@ -32,10 +38,13 @@ bool Restore(const std::filesystem::path& file, CDorvaDoc& doc, CAutosave& autos
 }  // namespace
 
 std::string RecoveryQuestion(const std::string& originalPath) {
-    const std::string name = originalPath.empty() ? std::string("未命名的工程") : originalPath;
-    return "发现未保存的工程: " + name +
-           "\n上次程序未正常退出, 是否恢复该工程?\n\n"
-           "是: 恢复\n否: 丢弃\n取消: 下次启动时再询问";
+    const QString name = originalPath.empty() ? QCoreApplication::translate("Document", "未命名的工程")
+                                              : QString::fromStdString(originalPath);
+    return QCoreApplication::translate("Document",
+                                       "发现未保存的工程: %1\n上次程序未正常退出, 是否恢复该工程?\n\n"
+                                       "是: 恢复\n否: 丢弃\n取消: 下次启动时再询问")
+        .arg(name)
+        .toStdString();
 }
 
 bool OfferRecovery(const std::vector<std::filesystem::path>& leftFiles, CDorvaDoc& doc, CAutosave& autosave,

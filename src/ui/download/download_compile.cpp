@@ -1,5 +1,7 @@
 #include "ui/download/download_compile.h"
 
+#include <QCoreApplication>
+
 #include "project/project.h"
 #include "ui/commands/snapshot_command.h"
 #include "ui/document/dorva_doc.h"
@@ -10,8 +12,9 @@ ImageBuildResult CompileForDownload(CDorvaDoc& doc, const ImageBuildInputs& inpu
     const CProject& project = doc.project();
     ImageBuildResult result = BuildDownloadImage(project, inputs, prompter);
     if (result.fixUps.empty()) return result;
-    auto command = CSnapshotCommand::Record(doc, WholeProjectScope(), QStringLiteral("编译修正"),
-                                            [&](CProject& p) { ApplyCompileFixUps(p, result.fixUps); });
+    auto command =
+        CSnapshotCommand::Record(doc, WholeProjectScope(), QCoreApplication::translate("Download", "编译修正"),
+                                 [&](CProject& p) { ApplyCompileFixUps(p, result.fixUps); });
     if (command) doc.Push(command.release());
     return result;
 }

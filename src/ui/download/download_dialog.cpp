@@ -1,5 +1,6 @@
 #include "ui/download/download_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -10,13 +11,14 @@
 #include "serial/download_messages.h"
 #include "serial/download_worker.h"
 #include "support/prompter.h"
+#include "ui/widgets/core_text.h"
 
 #include <utility>
 
 namespace kelvo::ui {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) { return CoreText(text); }
 
 }  // namespace
 
@@ -29,7 +31,7 @@ CDownloadDialog::CDownloadDialog(Bytes image, std::string portPath, Prompter& pr
       timings_(timings),
       status_(new QLabel(Q(DownloadStartText()), this)),
       bar_(new QProgressBar(this)),
-      cancel_(new QPushButton(QStringLiteral("取   消"), this)) {
+      cancel_(new QPushButton(QCoreApplication::translate("Download", "取   消"), this)) {
     setWindowTitle(Q(DownloadDialogCaption()));
     setModal(true);
     status_->setObjectName("statusText");

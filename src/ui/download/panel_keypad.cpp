@@ -1,5 +1,6 @@
 #include "ui/download/panel_keypad.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -62,9 +63,9 @@ std::optional<PanelKey> CPanelKeypad::KeyOf(const QKeyEvent& event) {
 }
 
 QString CPanelKeypad::KeyboardHelp() {
-    return QStringLiteral(
-        "电脑按键：Esc = ESC，方向键 = ←→↑↓，F1 = SET，Enter = ENT，F2 = ALM，"
-        "0–9 = 0–9，+ 或 - = +/-，Backspace 或 Delete = CLR（先点击显示屏）");
+    return QCoreApplication::translate("Download",
+                                       "电脑按键：Esc = ESC，方向键 = ←→↑↓，F1 = SET，Enter = ENT，F2 = ALM，"
+                                       "0–9 = 0–9，+ 或 - = +/-，Backspace 或 Delete = CLR（先点击显示屏）");
 }
 
 }  // namespace kelvo::ui

@@ -1,5 +1,6 @@
 #include "ui/download/panel_memory_table.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include "ui/widgets/gbk_qstring.h"
@@ -26,7 +27,8 @@ CPanelMemoryTable::CPanelMemoryTable(CPanelSimulation& sim, const CMemoryNames& 
     : QTableWidget(parent), sim_(sim) {
     setObjectName(QStringLiteral("memoryTable"));
     setColumnCount(2);
-    setHorizontalHeaderLabels({QStringLiteral("地址"), QStringLiteral("值")});
+    setHorizontalHeaderLabels(
+        {QCoreApplication::translate("Download", "地址"), QCoreApplication::translate("Download", "值")});
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
     for (const auto& [key, cell] : sim.memory().cells()) {

@@ -1,5 +1,6 @@
 #include "ui/download/virtual_panel_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -38,11 +39,11 @@ std::optional<std::span<const std::uint8_t>> SpanOf(const Bytes& font) {
 
 QString ShowsText(const CPanelSimulation& sim) {
     switch (sim.shows()) {
-        case PanelShows::Screen: return QStringLiteral("画面 %1").arg(sim.screenNumber());
-        case PanelShows::AlarmList: return QStringLiteral("报警列表");
-        case PanelShows::Clock: return QStringLiteral("时间/日期");
-        case PanelShows::Password: return QStringLiteral("输入密码");
-        case PanelShows::Off: return QStringLiteral("屏幕保护");
+        case PanelShows::Screen: return QCoreApplication::translate("Download", "画面 %1").arg(sim.screenNumber());
+        case PanelShows::AlarmList: return QCoreApplication::translate("Download", "报警列表");
+        case PanelShows::Clock: return QCoreApplication::translate("Download", "时间/日期");
+        case PanelShows::Password: return QCoreApplication::translate("Download", "输入密码");
+        case PanelShows::Off: return QCoreApplication::translate("Download", "屏幕保护");
     }
     return {};
 }
@@ -57,7 +58,7 @@ CVirtualPanelWindow::CVirtualPanelWindow(const Bytes& received, const DrawContex
       screens_(new QListWidget(this)),
       display_(new QLabel(this)),
       check_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("虚拟面板"));
+    setWindowTitle(QCoreApplication::translate("Download", "虚拟面板"));
     setObjectName("virtualPanelWindow");
     screens_->setObjectName("screenList");
     check_->setObjectName("checkText");
@@ -76,11 +77,13 @@ CVirtualPanelWindow::CVirtualPanelWindow(const Bytes& received, const DrawContex
         render_ = std::make_unique<CScreenRender>(image);
         sim_ = std::make_unique<CPanelSimulation>(image);
         names_ = std::make_unique<CMemoryNames>(sim_->protocol());
-        check_->setText(QStringLiteral("检查通过：%1字节，%2个画面").arg(image.size()).arg(render_->ScreenCount()));
+        check_->setText(QCoreApplication::translate("Download", "检查通过：%1字节，%2个画面")
+                            .arg(image.size())
+                            .arg(render_->ScreenCount()));
     } catch (const std::exception& e) {
         render_.reset();
         sim_.reset();
-        check_->setText(QStringLiteral("检查失败：") + Utf8(e.what()));
+        check_->setText(QCoreApplication::translate("Download", "检查失败：") + Utf8(e.what()));
     }
     auto* row = new QHBoxLayout;
     row->addWidget(screens_);
@@ -90,7 +93,7 @@ CVirtualPanelWindow::CVirtualPanelWindow(const Bytes& received, const DrawContex
     top->addWidget(check_);
     if (render_) {
         for (const DecodedScreen& s : render_->decoded().screens) {
-            screens_->addItem(QStringLiteral("画面 %1").arg(s.number));
+            screens_->addItem(QCoreApplication::translate("Download", "画面 %1").arg(s.number));
         }
         const int frame = 2 * display_->frameWidth();
         display_->setFixedSize(DotsToPixels(render_->WidthDots()) + frame, DotsToPixels(render_->HeightDots()) + frame);
@@ -114,7 +117,7 @@ QWidget* CVirtualPanelWindow::MakePanel() {
     auto* line = new QHBoxLayout;
     state_ = new QLabel(this);
     state_->setObjectName("panelState");
-    auto* reset = new QPushButton(QStringLiteral("复位"), this);
+    auto* reset = new QPushButton(QCoreApplication::translate("Download", "复位"), this);
     reset->setObjectName("resetButton");
     reset->setFocusPolicy(Qt::NoFocus);
     line->addWidget(state_, 1);
@@ -176,7 +179,7 @@ void CVirtualPanelWindow::ShowScreen(int index) {
 void CVirtualPanelWindow::Refresh() {
     const QImage picture = DisplayPicture();
     if (picture.isNull()) {
-        display_->setText(QStringLiteral("此画面无法显示"));
+        display_->setText(QCoreApplication::translate("Download", "此画面无法显示"));
         return;
     }
     display_->setPixmap(QPixmap::fromImage(picture));

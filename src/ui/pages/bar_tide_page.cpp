@@ -1,6 +1,7 @@
 #include "ui/pages/bar_tide_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,36 +20,38 @@
 namespace kelvo::ui {
 namespace {
 
-constexpr std::string_view kDirections[] = {"向上", "向下", "向左", "向右"};
+// Shown through CoreText, which translates them.
+constexpr std::string_view kDirections[] = {QT_TRANSLATE_NOOP("Core", "向上"), QT_TRANSLATE_NOOP("Core", "向下"),
+                                            QT_TRANSLATE_NOOP("Core", "向左"), QT_TRANSLATE_NOOP("Core", "向右")};
 
 NumberBoxRange BoxOf(const LimitRange& r) { return {r.min, r.max}; }
 
 }  // namespace
 
 CBarTidePage::CBarTidePage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
-    : CRulesPage(kBarTidePageRules, doc, std::move(locate), QStringLiteral("属性"), parent) {
+    : CRulesPage(kBarTidePageRules, doc, std::move(locate), QCoreApplication::translate("Pages", "属性"), parent) {
     body().addWidget(BuildSizeGroup());
     body().addWidget(BuildRegisterGroup());
     body().addWidget(BuildDisplayGroup());
 }
 
 QWidget* CBarTidePage::BuildSizeGroup() {
-    auto* group = new QGroupBox(QStringLiteral("尺寸"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("Pages", "尺寸"), this);
     auto* grid = new QGridLayout(group);
-    width_ = AddNumberRow(*grid, 0, QStringLiteral("宽:"));
-    height_ = AddNumberRow(*grid, 1, QStringLiteral("高:"));
+    width_ = AddNumberRow(*grid, 0, QCoreApplication::translate("Pages", "宽:"));
+    height_ = AddNumberRow(*grid, 1, QCoreApplication::translate("Pages", "高:"));
     return group;
 }
 
 QWidget* CBarTidePage::BuildRegisterGroup() {
-    auto* group = new QGroupBox(QStringLiteral("寄存器"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("Pages", "寄存器"), this);
     auto* grid = new QGridLayout(group);
     address_ = new CAddressControls(group);
     grid->addWidget(address_, 0, 0, 5, 3);
-    grid->addWidget(new QLabel(QStringLiteral("模式:"), group), 5, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("Pages", "模式:"), group), 5, 0);
     mode_ = new CModeRadios(group);
     grid->addWidget(mode_, 5, 1, 1, 2);
-    signed_ = AddCheck(QStringLiteral("有符号数"), group);
+    signed_ = AddCheck(QCoreApplication::translate("Pages", "有符号数"), group);
     grid->addWidget(signed_, 6, 1);
     connect(address_, &CAddressControls::edited, this, [this](const QObject* control) { Edited(control); });
     connect(mode_, &CModeRadios::edited, this, [this](const QObject* control) { Edited(control); });
@@ -56,15 +59,15 @@ QWidget* CBarTidePage::BuildRegisterGroup() {
 }
 
 QWidget* CBarTidePage::BuildDisplayGroup() {
-    auto* group = new QGroupBox(QStringLiteral("显示"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("Pages", "显示"), this);
     auto* grid = new QGridLayout(group);
-    fullScale_ = AddNumberRow(*grid, 0, QStringLiteral("满额度值:"), &fullScaleArrows_);
-    zeroScale_ = AddNumberRow(*grid, 1, QStringLiteral("零额度值:"), &zeroScaleArrows_);
+    fullScale_ = AddNumberRow(*grid, 0, QCoreApplication::translate("Pages", "满额度值:"), &fullScaleArrows_);
+    zeroScale_ = AddNumberRow(*grid, 1, QCoreApplication::translate("Pages", "零额度值:"), &zeroScaleArrows_);
 
     directionRow_ = new QWidget(group);
     auto* direction = new QHBoxLayout(directionRow_);
     direction->setContentsMargins(0, 0, 0, 0);
-    direction->addWidget(new QLabel(QStringLiteral("方向:"), directionRow_));
+    direction->addWidget(new QLabel(QCoreApplication::translate("Pages", "方向:"), directionRow_));
     direction_ = new CBoundIndexCombo(directionRow_);
     direction->addWidget(direction_);
     grid->addWidget(directionRow_, 2, 0, 1, 3);
@@ -73,10 +76,10 @@ QWidget* CBarTidePage::BuildDisplayGroup() {
     samplingRows_ = new QWidget(group);
     auto* sampling = new QGridLayout(samplingRows_);
     sampling->setContentsMargins(0, 0, 0, 0);
-    samplePoints_ = AddNumberRow(*sampling, 0, QStringLiteral("数据采集:"));
-    sampling->addWidget(new QLabel(QStringLiteral("点"), samplingRows_), 0, 2);
-    sampleInterval_ = AddNumberRow(*sampling, 1, QStringLiteral("采样间隔:"));
-    sampling->addWidget(new QLabel(QStringLiteral("秒"), samplingRows_), 1, 2);
+    samplePoints_ = AddNumberRow(*sampling, 0, QCoreApplication::translate("Pages", "数据采集:"));
+    sampling->addWidget(new QLabel(QCoreApplication::translate("Pages", "点"), samplingRows_), 0, 2);
+    sampleInterval_ = AddNumberRow(*sampling, 1, QCoreApplication::translate("Pages", "采样间隔:"));
+    sampling->addWidget(new QLabel(QCoreApplication::translate("Pages", "秒"), samplingRows_), 1, 2);
     grid->addWidget(samplingRows_, 3, 0, 1, 3);
     return group;
 }
@@ -85,7 +88,8 @@ void CBarTidePage::FillKind(CBarTide& e, const BarTidePageRanges& ranges, const 
                             const ProtocolContext& ctx) {
     // One page class serves both kinds: the group's title names the kind shown.
     if (auto* group = findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
-        group->setTitle(e.Kind() == ElementKind::Trend ? QStringLiteral("趋势图属性") : QStringLiteral("棒状图属性"));
+        group->setTitle(e.Kind() == ElementKind::Trend ? QCoreApplication::translate("Pages", "趋势图属性")
+                                                       : QCoreApplication::translate("Pages", "棒状图属性"));
     }
     FillRegister(e, ranges, controls, ctx);
     FillDisplay(e, ranges, controls);

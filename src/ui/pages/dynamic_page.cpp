@@ -1,6 +1,7 @@
 #include "ui/pages/dynamic_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,7 +42,8 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 }  // namespace
 
 CDynamicPage::CDynamicPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
-    : CRulesPage(kDynamicPageRules, doc, std::move(locate), QStringLiteral("动态文本属性"), parent) {
+    : CRulesPage(kDynamicPageRules, doc, std::move(locate), QCoreApplication::translate("Pages", "动态文本属性"),
+                 parent) {
     body().addWidget(AddAttributesGroup(doubleSize_, inverse_));
     body().addWidget(BuildRegisterGroup());
     body().addWidget(BuildDisplayGroup());
@@ -49,7 +51,7 @@ CDynamicPage::CDynamicPage(CDorvaDoc& doc, ElementLocator locate, QWidget* paren
 }
 
 QWidget* CDynamicPage::BuildRegisterGroup() {
-    auto* group = new QGroupBox(QStringLiteral("寄存器"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("Pages", "寄存器"), this);
     auto* layout = new QVBoxLayout(group);
     address_ = new CAddressControls(group);
     layout->addWidget(address_);
@@ -58,13 +60,13 @@ QWidget* CDynamicPage::BuildRegisterGroup() {
 }
 
 QWidget* CDynamicPage::BuildDisplayGroup() {
-    auto* group = new QGroupBox(QStringLiteral("显示"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("Pages", "显示"), this);
     auto* grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(QStringLiteral("模式:"), group), 0, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("Pages", "模式:"), group), 0, 0);
     mode_ = new CModeRadios(group);
     grid->addWidget(mode_, 0, 1, 1, 2);
-    signed_ = AddCheck(QStringLiteral("有符号数"), group);
-    settable_ = AddCheck(QStringLiteral("设定"), group);
+    signed_ = AddCheck(QCoreApplication::translate("Pages", "有符号数"), group);
+    settable_ = AddCheck(QCoreApplication::translate("Pages", "设定"), group);
     grid->addWidget(signed_, 1, 1);
     grid->addWidget(settable_, 1, 2);
     connect(mode_, &CModeRadios::edited, this, [this](const QObject* control) { Edited(control); });
@@ -72,10 +74,11 @@ QWidget* CDynamicPage::BuildDisplayGroup() {
 }
 
 QWidget* CDynamicPage::BuildStateTable() {
-    auto* group = new QGroupBox(QStringLiteral("显示文本"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("Pages", "显示文本"), this);
     auto* layout = new QVBoxLayout(group);
     table_ = new QTableWidget(static_cast<int>(CDynamic::kSlotCount), 2, group);
-    table_->setHorizontalHeaderLabels({QStringLiteral("数值"), QStringLiteral("内容")});
+    table_->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("Pages", "数值"), QCoreApplication::translate("Pages", "内容")});
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(kRowHeight);
     table_->setColumnWidth(kValueColumn, kValueColumnWidth);

@@ -1,6 +1,7 @@
 #include "ui/pages/element_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,7 +36,7 @@ CElementPage::CElementPage(CDorvaDoc& doc, ElementLocator locate, const QString&
     outer->addWidget(group);
     outer->addStretch(1);
 
-    auto* position = new QGroupBox(QStringLiteral("坐标"), group);
+    auto* position = new QGroupBox(QCoreApplication::translate("Pages", "坐标"), group);
     auto* grid = new QGridLayout(position);
     x_ = AddNumberRow(*grid, 0, QStringLiteral("X:"));
     y_ = AddNumberRow(*grid, 1, QStringLiteral("Y:"));
@@ -128,10 +129,10 @@ CNumEdit* CElementPage::AddNumberAt(QGridLayout& grid, int row, int column, CNum
 }
 
 QGroupBox* CElementPage::AddAttributesGroup(QCheckBox*& doubleSize, QCheckBox*& inverse) {
-    auto* attributes = new QGroupBox(QStringLiteral("特性"), this);
+    auto* attributes = new QGroupBox(QCoreApplication::translate("Pages", "特性"), this);
     auto* row = new QHBoxLayout(attributes);
-    doubleSize = AddCheck(QStringLiteral("倍角"), attributes);
-    inverse = AddCheck(QStringLiteral("反相"), attributes);
+    doubleSize = AddCheck(QCoreApplication::translate("Pages", "倍角"), attributes);
+    inverse = AddCheck(QCoreApplication::translate("Pages", "反相"), attributes);
     row->addWidget(doubleSize);
     row->addWidget(inverse);
     return attributes;

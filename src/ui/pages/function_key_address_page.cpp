@@ -1,5 +1,6 @@
 #include "ui/pages/function_key_address_page.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,13 +13,15 @@
 
 namespace kelvo::ui {
 
-CFunctionKeyAddressPage::CFunctionKeyAddressPage(QWidget* parent) : QGroupBox(QStringLiteral("线圈"), parent) {
+CFunctionKeyAddressPage::CFunctionKeyAddressPage(QWidget* parent)
+    : QGroupBox(QCoreApplication::translate("Pages", "线圈"), parent) {
     auto* grid = new QGridLayout(this);
     address_ = new CAddressControls(this);
     grid->addWidget(address_, 0, 0, 4, 3);
     connect(address_, &CAddressControls::edited, this, &CFunctionKeyAddressPage::edited);
-    const QString operations[] = {QStringLiteral("设定为ON"), QStringLiteral("设定为OFF"), QStringLiteral("取反"),
-                                  QStringLiteral("瞬时ON")};
+    const QString operations[] = {
+        QCoreApplication::translate("Pages", "设定为ON"), QCoreApplication::translate("Pages", "设定为OFF"),
+        QCoreApplication::translate("Pages", "取反"), QCoreApplication::translate("Pages", "瞬时ON")};
     auto* operationRow = new QHBoxLayout;
     for (int op = 0; op < 4; ++op) {
         operations_[op] = new QRadioButton(operations[op], this);
@@ -26,7 +29,7 @@ CFunctionKeyAddressPage::CFunctionKeyAddressPage(QWidget* parent) : QGroupBox(QS
         connect(operations_[op], &QRadioButton::clicked, this, [this, op] { emit operationChosen(op); });
     }
     grid->addLayout(operationRow, 4, 0, 1, 3);
-    valueLabel_ = new QLabel(QStringLiteral("参数:"), this);
+    valueLabel_ = new QLabel(QCoreApplication::translate("Pages", "参数:"), this);
     grid->addWidget(valueLabel_, 5, 0);
     value_ = NumberAt(*grid, 5, 1, &valueArrows_);
     format_ = new CBoundIndexCombo(this);

@@ -1,5 +1,6 @@
 #include "ui/pages/function_key_jump_page.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,15 +11,18 @@
 
 namespace kelvo::ui {
 
-CFunctionKeyJumpPage::CFunctionKeyJumpPage(QWidget* parent) : QGroupBox(QStringLiteral("画面"), parent) {
+CFunctionKeyJumpPage::CFunctionKeyJumpPage(QWidget* parent)
+    : QGroupBox(QCoreApplication::translate("Pages", "画面"), parent) {
     auto* grid = new QGridLayout(this);
-    const QString names[] = {QStringLiteral("画面"), QStringLiteral("报警列表"), QStringLiteral("时间/日期")};
+    const QString names[] = {QCoreApplication::translate("Pages", "画面"),
+                             QCoreApplication::translate("Pages", "报警列表"),
+                             QCoreApplication::translate("Pages", "时间/日期")};
     for (int kind = 0; kind < 3; ++kind) {
         kinds_[kind] = new QRadioButton(names[kind], this);
         grid->addWidget(kinds_[kind], 0, kind);
         connect(kinds_[kind], &QRadioButton::clicked, this, [this, kind] { emit kindChosen(kind); });
     }
-    grid->addWidget(new QLabel(QStringLiteral("跳转至:"), this), 1, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("Pages", "跳转至:"), this), 1, 0);
     screen_ = new CNumEdit(this);
     arrows_ = new CNumSpinCtrl(this);
     arrows_->SetBuddy(screen_);

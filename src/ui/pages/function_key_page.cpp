@@ -1,6 +1,7 @@
 #include "ui/pages/function_key_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,23 +33,25 @@ std::vector<std::string_view> KeyNames() {
 }  // namespace
 
 CFunctionKeyPage::CFunctionKeyPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
-    : CRulesPage(kFunctionKeyPageRules, doc, std::move(locate), QStringLiteral("功能键属性"), parent) {
+    : CRulesPage(kFunctionKeyPageRules, doc, std::move(locate), QCoreApplication::translate("Pages", "功能键属性"),
+                 parent) {
     body().addWidget(AddAttributesGroup(doubleSize_, inverse_));
 
     auto* keyGroup = new QWidget(this);
     auto* grid = new QGridLayout(keyGroup);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("键:"), keyGroup), 0, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("Pages", "键:"), keyGroup), 0, 0);
     key_ = new CBoundIndexCombo(keyGroup);
     grid->addWidget(key_, 0, 1, 1, 2);
-    hand_ = AddCheck(QStringLiteral("手形"), keyGroup);
-    invisible_ = AddCheck(QStringLiteral("隐形"), keyGroup);
-    password_ = AddCheck(QStringLiteral("加密"), keyGroup);
+    hand_ = AddCheck(QCoreApplication::translate("Pages", "手形"), keyGroup);
+    invisible_ = AddCheck(QCoreApplication::translate("Pages", "隐形"), keyGroup);
+    password_ = AddCheck(QCoreApplication::translate("Pages", "加密"), keyGroup);
     grid->addWidget(hand_, 1, 0);
     grid->addWidget(invisible_, 1, 1);
     grid->addWidget(password_, 1, 2);
-    const QString actionNames[] = {QStringLiteral("设定线圈"), QStringLiteral("画面跳转"),
-                                   QStringLiteral("设定寄存器")};
+    const QString actionNames[] = {QCoreApplication::translate("Pages", "设定线圈"),
+                                   QCoreApplication::translate("Pages", "画面跳转"),
+                                   QCoreApplication::translate("Pages", "设定寄存器")};
     for (int action = 0; action < 3; ++action) {
         actions_[action] = new QRadioButton(actionNames[action], keyGroup);
         grid->addWidget(actions_[action], 2, action);

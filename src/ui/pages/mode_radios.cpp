@@ -1,6 +1,7 @@
 #include "ui/pages/mode_radios.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QRadioButton>
 
@@ -9,7 +10,7 @@ namespace kelvo::ui {
 CModeRadios::CModeRadios(QWidget* parent)
     : QWidget(parent),
       hex_(new QRadioButton(QStringLiteral("HEX/BCD"), this)),
-      decimal_(new QRadioButton(QStringLiteral("十进制"), this)) {
+      decimal_(new QRadioButton(QCoreApplication::translate("Pages", "十进制"), this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(hex_);

@@ -1,5 +1,6 @@
 #include "ui/pages/picture_page.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 
@@ -9,11 +10,11 @@
 namespace kelvo::ui {
 
 CPicturePage::CPicturePage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
-    : CRulesPage(kPicturePageRules, doc, std::move(locate), QStringLiteral("图片属性"), parent) {
-    auto* size = new QGroupBox(QStringLiteral("尺寸"), this);
+    : CRulesPage(kPicturePageRules, doc, std::move(locate), QCoreApplication::translate("Pages", "图片属性"), parent) {
+    auto* size = new QGroupBox(QCoreApplication::translate("Pages", "尺寸"), this);
     auto* grid = new QGridLayout(size);
-    width_ = AddNumberRow(*grid, 0, QStringLiteral("宽:"));
-    height_ = AddNumberRow(*grid, 1, QStringLiteral("高:"));
+    width_ = AddNumberRow(*grid, 0, QCoreApplication::translate("Pages", "宽:"));
+    height_ = AddNumberRow(*grid, 1, QCoreApplication::translate("Pages", "高:"));
     body().addWidget(size);
 }
 

@@ -4,6 +4,7 @@
 
 #include "elements/base.h"
 #include "ui/pages/screen_page.h"
+#include "ui/widgets/core_text.h"
 
 namespace kelvo::ui {
 
@@ -29,7 +30,7 @@ void CPropertyArea::ShowFor(CBase* element) {
     const auto found = pages_.find(element->Kind());
     if (found == pages_.end()) {
         const std::string_view caption = ElementKindCaption(element->Kind());
-        placeholder_->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        placeholder_->setText(CoreText(caption));
         setCurrentWidget(placeholder_);
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/pages/register_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,7 +18,9 @@
 namespace kelvo::ui {
 namespace {
 
-constexpr std::string_view kDataModes[] = {"原始数据", "工程数据"};
+// Shown through CoreText, which translates them.
+constexpr std::string_view kDataModes[] = {QT_TRANSLATE_NOOP("Core", "原始数据"),
+                                           QT_TRANSLATE_NOOP("Core", "工程数据")};
 constexpr int kLimitWidth = 96;
 
 std::array<std::int32_t*, 4> LimitFields(CRegister& e) {
@@ -27,28 +30,29 @@ std::array<std::int32_t*, 4> LimitFields(CRegister& e) {
 }  // namespace
 
 CRegisterPage::CRegisterPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
-    : CRulesPage(kRegisterPageRules, doc, std::move(locate), QStringLiteral("寄存器属性"), parent) {
+    : CRulesPage(kRegisterPageRules, doc, std::move(locate), QCoreApplication::translate("Pages", "寄存器属性"),
+                 parent) {
     Column(0).addWidget(AddAttributesGroup(doubleSize_, inverse_));
     BuildDisplayGroup();
     BuildRegisterGroup();
 }
 
 void CRegisterPage::BuildDisplayGroup() {
-    auto* display = new QGroupBox(QStringLiteral("显示"), this);
+    auto* display = new QGroupBox(QCoreApplication::translate("Pages", "显示"), this);
     auto* grid = new QGridLayout(display);
-    digits_ = AddNumberRow(*grid, 0, QStringLiteral("位数:"));
-    decimals_ = AddNumberRow(*grid, 1, QStringLiteral("小数位:"));
-    grid->addWidget(new QLabel(QStringLiteral("模式:"), display), 2, 0);
+    digits_ = AddNumberRow(*grid, 0, QCoreApplication::translate("Pages", "位数:"));
+    decimals_ = AddNumberRow(*grid, 1, QCoreApplication::translate("Pages", "小数位:"));
+    grid->addWidget(new QLabel(QCoreApplication::translate("Pages", "模式:"), display), 2, 0);
     mode_ = new CModeRadios(display);
     grid->addWidget(mode_, 2, 1);
-    signed_ = AddCheck(QStringLiteral("有符号数"), display);
+    signed_ = AddCheck(QCoreApplication::translate("Pages", "有符号数"), display);
     grid->addWidget(signed_, 3, 1);
     Column(1).addWidget(display);
     connect(mode_, &CModeRadios::edited, this, [this](const QObject* control) { Edited(control); });
 }
 
 void CRegisterPage::BuildRegisterGroup() {
-    auto* group = new QGroupBox(QStringLiteral("寄存器"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("Pages", "寄存器"), this);
     auto* layout = new QHBoxLayout(group);
     address_ = new CAddressControls(group);
     layout->addWidget(address_, 0, Qt::AlignTop);
@@ -60,15 +64,16 @@ void CRegisterPage::BuildRegisterGroup() {
     grid->addWidget(dataMode_, 0, 0, 1, 2);
     connect(dataMode_, &QComboBox::activated, this, [this] { Edited(dataMode_); });
     auto* checks = new QHBoxLayout;
-    entry_ = AddCheck(QStringLiteral("设  定"), group);
-    password_ = AddCheck(QStringLiteral("加  密"), group);
-    limits_ = AddCheck(QStringLiteral("上下限"), group);
+    entry_ = AddCheck(QCoreApplication::translate("Pages", "设  定"), group);
+    password_ = AddCheck(QCoreApplication::translate("Pages", "加  密"), group);
+    limits_ = AddCheck(QCoreApplication::translate("Pages", "上下限"), group);
     checks->addWidget(entry_);
     checks->addWidget(password_);
     checks->addWidget(limits_);
     grid->addLayout(checks, 1, 0, 1, 2);
-    const QString captions[] = {QStringLiteral("输入上限:"), QStringLiteral("输入下限:"), QStringLiteral("工程量上限:"),
-                                QStringLiteral("工程量下限:")};
+    const QString captions[] = {
+        QCoreApplication::translate("Pages", "输入上限:"), QCoreApplication::translate("Pages", "输入下限:"),
+        QCoreApplication::translate("Pages", "工程量上限:"), QCoreApplication::translate("Pages", "工程量下限:")};
     for (std::size_t i = 0; i < limitEdits_.size(); ++i) {
         limitEdits_[i] = AddNumberRow(*grid, 2 + static_cast<int>(i), captions[i]);
         limitEdits_[i]->setFixedWidth(kLimitWidth);  // ten digits and a sign

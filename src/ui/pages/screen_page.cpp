@@ -1,5 +1,6 @@
 #include "ui/pages/screen_page.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,15 +28,15 @@ CNumEdit* TargetEdit(QGridLayout* grid, int row, const QString& caption, QWidget
 }  // namespace
 
 CScreenPage::CScreenPage(QWidget* parent) : QWidget(parent) {
-    auto* group = new QGroupBox(QStringLiteral("画面属性"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("Pages", "画面属性"), this);
     auto* grid = new QGridLayout(group);
     title_ = new QLabel(group);
     grid->addWidget(title_, 0, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("画面描述:"), group), 1, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("Pages", "画面描述:"), group), 1, 0);
     description_ = new CTextLimitEdit(group);
     grid->addWidget(description_, 1, 1, 1, 2);
-    up_ = TargetEdit(grid, 2, QStringLiteral("按向上键至画面:"), group);
-    down_ = TargetEdit(grid, 3, QStringLiteral("按向下键至画面:"), group);
+    up_ = TargetEdit(grid, 2, QCoreApplication::translate("Pages", "按向上键至画面:"), group);
+    down_ = TargetEdit(grid, 3, QCoreApplication::translate("Pages", "按向下键至画面:"), group);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group);
@@ -47,7 +48,7 @@ CScreenPage::CScreenPage(QWidget* parent) : QWidget(parent) {
 }
 
 void CScreenPage::Fill(const CMainView& screen) {
-    title_->setText(QStringLiteral("%1号画面").arg(screen.number));
+    title_->setText(QCoreApplication::translate("Pages", "%1号画面").arg(screen.number));
     descriptionValue_ = screen.description;
     description_->BindText(&descriptionValue_, CMainView::kMaxDescriptionBytes);
     // The panel reads the targets as 16-bit screen numbers.

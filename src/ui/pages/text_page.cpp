@@ -1,6 +1,7 @@
 #include "ui/pages/text_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,19 +14,19 @@
 namespace kelvo::ui {
 
 CTextPage::CTextPage(CDorvaDoc& doc, ElementLocator locate, QWidget* parent)
-    : CRulesPage(kTextPageRules, doc, std::move(locate), QStringLiteral("文本属性"), parent) {
+    : CRulesPage(kTextPageRules, doc, std::move(locate), QCoreApplication::translate("Pages", "文本属性"), parent) {
     Column(0).addWidget(AddAttributesGroup(doubleSize_, inverse_));
 
-    auto* textGroup = new QGroupBox(QStringLiteral("文本"), this);
+    auto* textGroup = new QGroupBox(QCoreApplication::translate("Pages", "文本"), this);
     auto* grid = new QGridLayout(textGroup);
-    grid->addWidget(new QLabel(QStringLiteral("文字串:"), textGroup), 0, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("Pages", "文字串:"), textGroup), 0, 0);
     text_ = new CTextLimitEdit(textGroup);
     grid->addWidget(text_, 0, 1);
     Column(1).addWidget(textGroup);
 
     connect(text_, &CTextLimitEdit::TextEdited, this, [this] { Edited(text_); });
     connect(text_, &CTextLimitEdit::Unencodable, this,
-            [this] { ShowStatus(QStringLiteral("GBK 字符集中没有这个字符，未输入")); });
+            [this] { ShowStatus(QCoreApplication::translate("Pages", "GBK 字符集中没有这个字符，未输入")); });
 }
 
 void CTextPage::FillKind(CChars& e, const TextPageRanges& ranges, const TextPageControls&, const ProtocolContext&) {

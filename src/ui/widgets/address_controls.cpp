@@ -1,5 +1,6 @@
 #include "ui/widgets/address_controls.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,22 +34,22 @@ void SetBase(CNumEdit& edit, bool hex, bool octal, int protocol) {
 
 CAddressControls::CAddressControls(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this)) {
     grid_->setContentsMargins(0, 0, 0, 0);
-    grid_->addWidget(new QLabel(QStringLiteral("局号:"), this), 0, 0);
+    grid_->addWidget(new QLabel(QCoreApplication::translate("Widgets", "局号:"), this), 0, 0);
     station_ = AddNumber(0, 1, nullptr);
-    grid_->addWidget(new QLabel(QStringLiteral("类型:"), this), 1, 0);
+    grid_->addWidget(new QLabel(QCoreApplication::translate("Widgets", "类型:"), this), 1, 0);
     area_ = new CBoundIndexCombo(this);
     grid_->addWidget(area_, 1, 1);
-    grid_->addWidget(new QLabel(QStringLiteral("地址:"), this), 2, 0);
+    grid_->addWidget(new QLabel(QCoreApplication::translate("Widgets", "地址:"), this), 2, 0);
     address_ = AddNumber(2, 1, nullptr);
     subAddress_ = AddNumber(2, 2, &subAddressSpin_);
-    subTypeLabel_ = new QLabel(QStringLiteral("子类型:"), this);
+    subTypeLabel_ = new QLabel(QCoreApplication::translate("Widgets", "子类型:"), this);
     grid_->addWidget(subTypeLabel_, 3, 0);
     subType_ = new CBoundIndexCombo(this);
     grid_->addWidget(subType_, 3, 1);
-    registerCountLabel_ = new QLabel(QStringLiteral("寄存器个数:"), this);
+    registerCountLabel_ = new QLabel(QCoreApplication::translate("Widgets", "寄存器个数:"), this);
     grid_->addWidget(registerCountLabel_, 4, 0);
     registerCount_ = AddNumber(4, 1, &registerCountSpin_);
-    offsetLabel_ = new QLabel(QStringLiteral("偏移:"), this);
+    offsetLabel_ = new QLabel(QCoreApplication::translate("Widgets", "偏移:"), this);
     grid_->addWidget(offsetLabel_, 5, 0);
     offset_ = AddNumber(5, 1, &offsetSpin_);
     grid_->setRowStretch(6, 1);  // the rows stay together at the top when some are hidden

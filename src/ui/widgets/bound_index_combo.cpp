@@ -1,4 +1,5 @@
 #include "ui/widgets/bound_index_combo.h"
+#include "ui/widgets/core_text.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ void CBoundIndexCombo::Bind(std::span<const std::string_view> entries, std::uint
     bound_ = nullptr;
     clear();
     for (std::string_view entry : entries) {
-        addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+        addItem(kelvo::ui::CoreText(entry));
     }
     bound_ = index;
     if (!bound_ || entries.empty()) return;

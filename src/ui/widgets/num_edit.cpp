@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QToolTip>
 
+#include "ui/widgets/core_text.h"
 #include "ui/widgets/status_note.h"
 
 using kelvo::NumValidity;
@@ -107,7 +108,7 @@ bool CNumEdit::Settle() {
     if (!hasValue_ || Validate() == NumValidity::Valid) return false;
     const kelvo::NumSettled settled = rules_.Settle(text().toStdString(), lastValid_);
     ShowValue(settled.value);
-    const QString note = QString::fromStdString(settled.note);
+    const QString note = kelvo::ui::CoreText(settled.note);
     // A dialog of its own has no status bar: the note goes beside the box instead.
     if (!ShowStatusNote(this, note)) QToolTip::showText(mapToGlobal(rect().bottomLeft()), note, this);
     emit Restored(note);
