@@ -25,7 +25,7 @@ using kelvo::PanelFlag;
 
 namespace {
 
-QString Utf8(std::string_view text) { return CoreText(text); }
+QString Utf8(std::string_view text) { return kelvo::ui::CoreText(text); }
 
 // A numeric box with its arrows; the box carries `name`.
 QWidget* NumberRow(QWidget* parent, const char* name, CNumSpinCtrl*& spin) {

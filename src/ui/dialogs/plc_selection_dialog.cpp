@@ -32,7 +32,7 @@ namespace {
 
 constexpr double kTimeoutMax = 65535;  // the stored field's width
 
-QString Utf8(std::string_view text) { return CoreText(text); }
+QString Utf8(std::string_view text) { return kelvo::ui::CoreText(text); }
 
 }  // namespace
 
