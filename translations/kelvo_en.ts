@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>删除部件(&amp;P)</source>
-        <translation>Delete Elemen&amp;t</translation>
+        <translation>&amp;Delete Element</translation>
     </message>
     <message>
         <source>删除选中的部件</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>部件(&amp;P)</source>
-        <translation>&amp;Elements</translation>
+        <translation>Ele&amp;ments</translation>
     </message>
     <message>
         <source>帮助(&amp;H)</source>

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -49,6 +50,9 @@
 #include "ui/widgets/core_text.h"
 
 namespace kelvo::ui_test {
+// Some dialogs are still outside the editor's namespace.
+using namespace kelvo::ui;
+
 namespace {
 
 bool HasChinese(const QString& text) {
@@ -113,7 +117,9 @@ std::vector<ShownText> ShownTexts(QWidget& root) {
         if (auto* table = qobject_cast<QTableWidget*>(w)) AddHeader(texts, where, table->model(), Qt::Horizontal);
         if (auto* tree = qobject_cast<QTreeWidget*>(w)) AddHeader(texts, where, tree->model(), Qt::Horizontal);
         if (auto* bar = qobject_cast<QStatusBar*>(w)) texts.push_back({where + " message", bar->currentMessage()});
-        if (auto* menu = qobject_cast<QMenu*>(w)) texts.push_back({where + " title", menu->title()});
+        if (auto* menu = qobject_cast<QMenu*>(w);
+            menu && !menu->menuAction()->property(ui::kLanguageNameProperty).toBool())
+            texts.push_back({where + " title", menu->title()});
         for (const QAction* action : w->actions()) AddAction(texts, where, *action);
     }
     return texts;
@@ -174,7 +180,7 @@ class InterfaceLanguageTest : public QObject {
         look(QStringLiteral("about"), about);
         ui::CAlarmListDialog alarms(project.alarmList, project.Context());
         look(QStringLiteral("alarm list"), alarms);
-        ui::CComPortDialog port({{"/dev/ttyUSB0", "USB serial"}}, DownloadPort{"/dev/ttyS9"});
+        ui::CComPortDialog port({{"/dev/ttyUSB0", "USB serial"}}, ui::DownloadPort{"/dev/ttyS9"});
         look(QStringLiteral("COM port"), port);
         ui::CCopyScreenDialog copy(1);
         look(QStringLiteral("copy screen"), copy);
@@ -183,9 +189,9 @@ class InterfaceLanguageTest : public QObject {
         ui::CNewScreenDialog screen(
             3, [](int) { return false; }, h.prompter);
         look(QStringLiteral("new screen"), screen);
-        ui::CPanelSettingsDialog panel(project.panel, project.protocol, project.profile);
+        CPanelSettingsDialog panel(project.panel, project.protocol, project.profile);
         look(QStringLiteral("panel settings"), panel);
-        ui::CPlcSelectionDialog plc(PlcChoice::Of(project), h.drivers, h.prompter);
+        CPlcSelectionDialog plc(PlcChoice::Of(project), h.drivers, h.prompter);
         look(QStringLiteral("PLC selection"), plc);
         ui::CDownloadDialog download(Bytes{}, std::string(), h.prompter);
         look(QStringLiteral("download"), download);
@@ -245,16 +251,38 @@ private slots:
         RemoveTranslators();
         QVERIFY(ui::LoadTranslations(*QCoreApplication::instance(), ui::UiLanguage::English, KELVO_BINARY_DIR "/bin"));
         QStringList chinese;
-        int walked = 0;
+        QSet<QString> seen;
         WalkEverything([&](const QString& screen, QWidget& root) {
             for (const ShownText& shown : ShownTexts(root)) {
-                ++walked;
+                seen.insert(shown.text);
                 if (HasChinese(shown.text)) chinese << screen + ": " + shown.where + ": \"" + shown.text + "\"";
             }
         });
         chinese.removeDuplicates();
         QVERIFY2(chinese.isEmpty(), qPrintable("\n" + chinese.join('\n')));
-        QVERIFY(walked > 500);
+        // The walk reached the menus, every page and the dialogs.
+        for (const char* text : {"&File",
+                                 "Ele&ments",
+                                 "Open an existing project",
+                                 "Text Properties",
+                                 "Register Properties",
+                                 "Indicator Light Properties",
+                                 "Function Key Properties",
+                                 "Picture Properties",
+                                 "Bar Graph Properties",
+                                 "Trend Graph Properties",
+                                 "Dynamic Text Properties",
+                                 "Screen Properties",
+                                 "Panel parameters",
+                                 "PLC make and type:",
+                                 "Alarm text",
+                                 "Virtual panel",
+                                 "Reset",
+                                 "Baud rate",
+                                 "After 3 minutes",
+                                 "Station:"}) {
+            QVERIFY2(seen.contains(QString::fromUtf8(text)), text);
+        }
         // Captions the core makes, shown in English.
         QCOMPARE(ui::CoreText("棒状图"), QStringLiteral("Bar graph"));
         QCOMPARE(ui::CoreText("是否保存对 无标题 的更改?"), QStringLiteral("Save the changes to Untitled?"));
