@@ -1563,6 +1563,10 @@ Cancel: ask again at the next start</translation>
         <source>密码</source>
         <translation>Password</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>

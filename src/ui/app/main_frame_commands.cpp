@@ -37,6 +37,7 @@ namespace {
 
 constexpr std::string_view kHelpFileName = "帮助文档Brenta.pdf";
 constexpr const char* kHelpMissing = QT_TRANSLATE_NOOP("MainFrame", "找不到帮助文档，请重新安装本软件！");
+constexpr const char* kNotice = QT_TRANSLATE_NOOP("MainFrame", "提示");
 
 }  // namespace
 
@@ -225,7 +226,8 @@ void CMainFrame::OpenHelp() {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual.string())));
         return;
     }
-    services_.prompter.Message(QCoreApplication::translate("MainFrame", kHelpMissing).toStdString(), "",
+    services_.prompter.Message(QCoreApplication::translate("MainFrame", kHelpMissing).toStdString(),
+                               QCoreApplication::translate("MainFrame", kNotice).toStdString(),
                                MessageIcon::Information);
 }
 

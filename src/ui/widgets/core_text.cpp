@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <cstring>
 #include <vector>
 
 namespace kelvo::ui {
@@ -232,19 +233,26 @@ QString CoreText(std::string_view text) {
     const QString exact = Translated(key.c_str());
     if (exact != source) return exact;
     static const std::vector<CompiledPattern> patterns = Compile();
+    // Of the patterns that match, the one with the most fixed text ("%1 [只读][*] - …" before
+    // "%1[*] - …").
+    const CompiledPattern* best = nullptr;
+    QRegularExpressionMatch match;
     for (const CompiledPattern& pattern : patterns) {
-        const QRegularExpressionMatch m = pattern.expression.match(source);
+        if (best && std::strlen(best->source) >= std::strlen(pattern.source)) continue;
+        QRegularExpressionMatch m = pattern.expression.match(source);
         if (!m.hasMatch()) continue;
-        // The values are translated too: a kind, a protocol or "无标题" inside a sentence.
-        std::vector<QString> values(pattern.numbers.size());
-        for (std::size_t i = 0; i < pattern.numbers.size(); ++i) {
-            const std::string value = m.captured(static_cast<int>(i) + 1).toStdString();
-            const auto number = static_cast<std::size_t>(pattern.numbers[i]);
-            if (number >= 1 && number <= values.size()) values[number - 1] = Translated(value.c_str());
-        }
-        return Fill(Translated(pattern.source), values);
+        best = &pattern;
+        match = std::move(m);
     }
-    return source;
+    if (!best) return source;
+    // The values are translated too: a kind, a protocol or "无标题" inside a sentence.
+    std::vector<QString> values(best->numbers.size());
+    for (std::size_t i = 0; i < best->numbers.size(); ++i) {
+        const std::string value = match.captured(static_cast<int>(i) + 1).toStdString();
+        const auto number = static_cast<std::size_t>(best->numbers[i]);
+        if (number >= 1 && number <= values.size()) values[number - 1] = Translated(value.c_str());
+    }
+    return Fill(Translated(best->source), values);
 }
 
 }  // namespace kelvo::ui

@@ -287,6 +287,18 @@ private slots:
         QCOMPARE(ui::CoreText("棒状图"), QStringLiteral("Bar graph"));
         QCOMPARE(ui::CoreText("是否保存对 无标题 的更改?"), QStringLiteral("Save the changes to Untitled?"));
         QCOMPARE(ui::CoreText("4x"), QStringLiteral("4x"));
+        // Values stay as they are, also one that looks like a place ("%2" in a file name).
+        const struct {
+            const char* core;
+            const char* shown;
+        } composed[] = {
+            {"文件 /p/a%2.wsw 已被其他程序修改, 是否重新载入?\n重新载入将丢失未保存的更改。",
+             "The file /p/a%2.wsw was changed by another program. Reload it?\nReloading loses the unsaved changes."},
+            {"无标题 [只读][*] - Kelvo画面设置工具", "Untitled [read-only][*] - Kelvo Screen Editor"},
+            {"“12x”不是有效的数值，已恢复为 7", "\"12x\" is not a valid number; restored to 7"},
+            {"泵站监控", "泵站监控"},
+        };
+        for (const auto& c : composed) QCOMPARE(ui::CoreText(c.core), QString::fromUtf8(c.shown));
         QCOMPARE(ui::ChineseButtonText(QDialogButtonBox::Yes), QStringLiteral("&Yes"));
 
         FrameHarness h;
