@@ -1567,6 +1567,10 @@ Cancel: ask again at the next start</translation>
         <source>提示</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <source>删除部件</source>
+        <translation>Delete Element</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>

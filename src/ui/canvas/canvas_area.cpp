@@ -7,11 +7,10 @@
 #include <cmath>
 
 #include "project/project.h"
+#include "ui/canvas/canvas_host.h"
 #include "ui/canvas/canvas_tool.h"
-#include "ui/canvas/dorva_view.h"
-#include "ui/canvas/dot_raster.h"
-#include "ui/canvas/view_panes.h"
 #include "ui/document/dorva_doc.h"
+#include "ui/drawing/dot_raster.h"
 
 namespace kelvo::ui {
 namespace {
@@ -34,7 +33,7 @@ int WholeDeviceRatio(qreal ratio) {
 
 }  // namespace
 
-CCanvasArea::CCanvasArea(CDorvaView& view, QWidget* parent)
+CCanvasArea::CCanvasArea(CanvasHost& view, QWidget* parent)
     : QWidget(parent), view_(view), canvas_(CanvasSize::ForProtocol(0)) {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -182,7 +181,7 @@ void CCanvasArea::keyPressEvent(QKeyEvent* event) {
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (view_.selectedElement() >= 0) view_.panes().FocusPane(CViewPanes::Properties);
+            if (view_.selectedElement() >= 0) view_.FocusProperties();
             return;
         default: QWidget::keyPressEvent(event);
     }

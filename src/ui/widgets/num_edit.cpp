@@ -6,6 +6,8 @@
 #include "ui/widgets/core_text.h"
 #include "ui/widgets/status_note.h"
 
+namespace kelvo::ui {
+
 using kelvo::NumValidity;
 
 CNumEdit::CNumEdit(QWidget* parent) : QLineEdit(parent) {
@@ -121,3 +123,5 @@ void CNumEdit::focusOutEvent(QFocusEvent* event) {
     Settle();
     QLineEdit::focusOutEvent(event);
 }
+
+}  // namespace kelvo::ui
