@@ -1804,11 +1804,11 @@ Cancel: ask again at the next start</translation>
     </message>
     <message>
         <source>工程量上限:</source>
-        <translation>Engineering maximum:</translation>
+        <translation>Eng. maximum:</translation>
     </message>
     <message>
         <source>工程量下限:</source>
-        <translation>Engineering minimum:</translation>
+        <translation>Eng. minimum:</translation>
     </message>
     <message>
         <source>画面属性</source>

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -252,7 +253,12 @@ private slots:
         QVERIFY(ui::LoadTranslations(*QCoreApplication::instance(), ui::UiLanguage::English, KELVO_BINARY_DIR "/bin"));
         QStringList chinese;
         QSet<QString> seen;
+        // Pictures of each screen in English, for a person to look at.
+        const QString pictures = QStringLiteral(KELVO_BINARY_DIR "/pictures/english");
+        QDir().mkpath(pictures);
         WalkEverything([&](const QString& screen, QWidget& root) {
+            if (!qobject_cast<QMainWindow*>(&root)) root.adjustSize();
+            root.grab().save(pictures + "/" + QString(screen).replace(' ', '-') + ".png");
             for (const ShownText& shown : ShownTexts(root)) {
                 seen.insert(shown.text);
                 if (HasChinese(shown.text)) chinese << screen + ": " + shown.where + ": \"" + shown.text + "\"";
