@@ -106,9 +106,15 @@ bool SpaceEvenly(std::span<CBase* const> group, Axis axis, CanvasSize canvas) {
     return moved;
 }
 
+Rect BandDots(Point a, Point b) {
+    return {DotUnder(std::min(a.x, b.x)), DotUnder(std::min(a.y, b.y)), DotUnder(std::max(a.x, b.x)) + 1,
+            DotUnder(std::max(a.y, b.y)) + 1};
+}
+
 std::vector<CBase*> ElementsInBand(const CMainView& screen, Point a, Point b) {
-    const Rect band{DotsToPixels(DotUnder(std::min(a.x, b.x))), DotsToPixels(DotUnder(std::min(a.y, b.y))),
-                    DotsToPixels(DotUnder(std::max(a.x, b.x)) + 1), DotsToPixels(DotUnder(std::max(a.y, b.y)) + 1)};
+    const Rect dots = BandDots(a, b);
+    const Rect band{DotsToPixels(dots.left), DotsToPixels(dots.top), DotsToPixels(dots.right),
+                    DotsToPixels(dots.bottom)};
     std::vector<CBase*> inside;
     for (const auto& e : screen.elements) {
         const Rect& r = e->rect;

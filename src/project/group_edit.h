@@ -43,6 +43,9 @@ enum class Axis { Horizontal, Vertical };
 // elements; false when nothing moved.
 bool SpaceEvenly(std::span<CBase* const> group, Axis axis, CanvasSize canvas);
 
+// The band between corners `a` and `b` (canvas pixels, either order) in dots, right and bottom
+// exclusive: the dots under both corners belong to it.
+Rect BandDots(Point a, Point b);
 // The elements of `screen` that lie wholly inside the band between corners `a` and `b` (canvas
 // pixels, either order; the dots under both corners belong to the band), in list order.
 std::vector<CBase*> ElementsInBand(const CMainView& screen, Point a, Point b);
