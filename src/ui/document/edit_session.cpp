@@ -103,8 +103,9 @@ void CEditSession::AddToSelection(CBase* element) {
         Select(element);
         return;
     }
+    std::vector<CBase*> further = FurtherSelected();
     if (element == head || !Raise(element)) return;
-    further_ = FurtherSelected();
+    further_ = std::move(further);
     std::erase(further_, element);
     further_.push_back(head);
     selected_ = element;
