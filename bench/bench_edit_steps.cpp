@@ -11,6 +11,7 @@
 #include "fixtures/recording_prompter.h"
 #include "fixtures/sample_project.h"
 #include "project/screen_commands.h"
+#include "ui/canvas/canvas_area.h"
 #include "ui/canvas/dorva_view.h"
 #include "ui/commands/screen_list_commands.h"
 #include "ui/document/dorva_doc.h"
@@ -96,7 +97,7 @@ void BM_ArrowNudge(benchmark::State& state) {
         // Two elements in turn, so that no two presses fold into one step.
         e.view.SetSelectedElement(1);
         QKeyEvent key(QEvent::KeyPress, (i / 2) % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
-        QApplication::sendEvent(&e.view.screenList(), &key);
+        QApplication::sendEvent(&e.view.canvasArea(), &key);
     });
 }
 
@@ -110,7 +111,7 @@ void BM_GroupNudge30(benchmark::State& state) {
         // The whole screen and all but one in turn, so that no two presses fold into one step.
         e.doc.session().SelectGroup(i % 2 ? std::span(all).subspan(1) : std::span(all));
         QKeyEvent key(QEvent::KeyPress, (i / 2) % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
-        QApplication::sendEvent(&e.view.screenList(), &key);
+        QApplication::sendEvent(&e.view.canvasArea(), &key);
     });
 }
 

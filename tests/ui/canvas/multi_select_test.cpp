@@ -181,6 +181,38 @@ private slots:
         QCOMPARE(h.doc().undoStack().count(), 1);  // a drag of the same group folds in too
     }
 
+    // Escape in the middle of a group drag puts every element back and leaves no step; Escape
+    // during a band drops it and selects nothing new.
+    void escapeCancelsAGroupDragAndABand() {
+        FrameHarness h;
+        NewProject(h);
+        ThreeLights lights(h);
+        const Bytes before = h.ProjectBytes();
+        QWidget& canvas = Canvas(h);
+        const QPoint from = On(lights.a.x, lights.a.y);
+        QTest::mousePress(&canvas, Qt::LeftButton, {}, from);
+        const QPoint to = from + QPoint(40, 20);
+        QMouseEvent move(QEvent::MouseMove, to, canvas.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&canvas, &move);
+        QVERIFY(h.ProjectBytes() != before);
+        QTest::keyClick(&canvas, Qt::Key_Escape);
+        QTest::mouseRelease(&canvas, Qt::LeftButton, {}, to);
+        QCOMPARE(h.ProjectBytes(), before);
+        QCOMPARE(h.doc().undoStack().count(), 0);
+        QCOMPARE(Group(h).size(), std::size_t{3});
+
+        QTest::mousePress(&canvas, Qt::LeftButton, Qt::ControlModifier, P(300, 120));
+        QMouseEvent sweep(QEvent::MouseMove, P(0, 0), canvas.mapToGlobal(P(0, 0)), Qt::NoButton, Qt::LeftButton,
+                          Qt::ControlModifier);
+        QApplication::sendEvent(&canvas, &sweep);
+        QVERIFY(h.frame->view().BandRect().has_value());
+        QTest::keyClick(&canvas, Qt::Key_Escape);
+        QVERIFY(!h.frame->view().BandRect().has_value());
+        QTest::mouseRelease(&canvas, Qt::LeftButton, Qt::ControlModifier, P(0, 0));
+        QCOMPARE(Group(h).size(), std::size_t{3});
+        QCOMPARE(h.doc().undoStack().count(), 0);
+    }
+
     // Copy and paste of a group into a project of another protocol: each element's area is mapped
     // and every fallback named in the status bar.
     void pastedGroupAcrossProtocolsNotesEachElement() {
