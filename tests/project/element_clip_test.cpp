@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "elements/do_vuza_pic.h"
 #include "elements/element_registry.h"
-#include "elements/picture.h"
 #include "project/main_view.h"
 #include "support/archive.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "elements/picture.h"
+#include "elements/do_vuza_pic.h"
 #include "project/main_view.h"
 
 namespace kelvo {

@@ -8,11 +8,10 @@
 
 #include "project/group_edit.h"
 #include "project/project.h"
+#include "ui/canvas/canvas_host.h"
 #include "ui/canvas/canvas_tool.h"
-#include "ui/canvas/dorva_view.h"
-#include "ui/canvas/dot_raster.h"
-#include "ui/canvas/view_panes.h"
 #include "ui/document/dorva_doc.h"
+#include "ui/drawing/dot_raster.h"
 
 namespace kelvo::ui {
 namespace {
@@ -43,7 +42,7 @@ int WholeDeviceRatio(qreal ratio) {
 
 }  // namespace
 
-CCanvasArea::CCanvasArea(CDorvaView& view, QWidget* parent)
+CCanvasArea::CCanvasArea(CanvasHost& view, QWidget* parent)
     : QWidget(parent), view_(view), canvas_(CanvasSize::ForProtocol(0)) {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -201,7 +200,7 @@ void CCanvasArea::keyPressEvent(QKeyEvent* event) {
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (view_.selectedElement() >= 0) view_.panes().FocusPane(CViewPanes::Properties);
+            if (view_.selectedElement() >= 0) view_.FocusProperties();
             return;
         default: QWidget::keyPressEvent(event);
     }

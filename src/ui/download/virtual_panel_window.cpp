@@ -15,9 +15,9 @@
 #include "image/screen_render.h"
 #include "sim/memory_names.h"
 #include "sim/panel_simulation.h"
-#include "ui/canvas/panel_picture.h"
 #include "ui/download/panel_keypad.h"
 #include "ui/download/panel_memory_table.h"
+#include "ui/drawing/panel_picture.h"
 
 namespace kelvo::ui {
 namespace {

@@ -11,14 +11,16 @@
 
 #include "frame_harness.h"
 #include "project/project.h"
+#include "ui/app/dorva_view.h"
+#include "ui/app/focus_frame.h"
+#include "ui/app/view_panes.h"
 #include "ui/canvas/canvas_area.h"
 #include "ui/canvas/canvas_tool.h"
-#include "ui/canvas/canvas_zoom.h"
-#include "ui/canvas/dorva_view.h"
-#include "ui/canvas/focus_frame.h"
-#include "ui/canvas/view_panes.h"
+#include "ui/drawing/canvas_zoom.h"
 
 namespace kelvo::ui_test {
+
+using namespace kelvo::ui;
 namespace {
 
 using ui::CanvasZoom;
@@ -37,7 +39,7 @@ struct CanvasFixture {
         h.frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
         h.frame->view().ShowScreen(0);
-        h.frame->view().SetInsertKind(ElementKind::Text);
+        h.frame->view().SetInsertKind(ElementKind::Chars);
         h.frame->view().ActiveTool().Move({DotsToPixels(x), DotsToPixels(y)});
         h.frame->view().ActiveTool().Press({DotsToPixels(x), DotsToPixels(y)});
         h.frame->view().ActiveTool().Release();
@@ -193,7 +195,7 @@ private slots:
         QApplication::sendEvent(&f.canvas(), &drop);
         const auto& elements = f.h.project().CurrentScreen()->elements;
         QCOMPARE(elements.size(), before + 1);
-        QCOMPARE(elements.front()->Kind(), ElementKind::Picture);
+        QCOMPARE(elements.front()->Kind(), ElementKind::DoVuzaPic);
         QCOMPARE(elements.front()->x, 48);
         QCOMPARE(elements.front()->y, 28);
         QCOMPARE(f.h.doc().undoStack().count(), 1);

@@ -17,6 +17,8 @@
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 
+using namespace kelvo::ui;
+
 using kelvo::image_test::TempDir;
 
 // The PLC selection dialog over a driver file of our own, as the user chooses and confirms.

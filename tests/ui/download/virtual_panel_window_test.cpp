@@ -25,6 +25,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 namespace {
 
 Bytes ReadFile(const std::filesystem::path& path) {
