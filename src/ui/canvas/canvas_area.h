@@ -66,6 +66,9 @@ protected:
 
 private:
     void UpdateSize();
+    // The zoom in this screen's pixels (see CanvasZoom::OnScreen) and the widget size it gives.
+    CanvasZoom ScreenZoom() const;
+    QSize CanvasPixels() const;
     QPointF PanelPoint(QPointF widgetPoint) const;
     void PaintFrames(QPainter& painter);
 

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace kelvo::ui {
 namespace {
 
 int FloorDiv(long long a, long long b) { return static_cast<int>(a >= 0 ? a / b : -((-a + b - 1) / b)); }
+
+// A screen's ratio as a fraction over 120 (1.25, 1.5, 4/3, 1.75 and every whole one exactly).
+constexpr int kRatioDen = 120;
+int RatioNum(double deviceRatio) { return std::max(kRatioDen, static_cast<int>(std::lround(deviceRatio * kRatioDen))); }
 
 }  // namespace
 
@@ -29,6 +34,24 @@ CanvasZoom CanvasZoom::Out() const {
     return Whole(num_ - 1);
 }
 
+CanvasZoom CanvasZoom::OnDevice(double deviceRatio) const {
+    const int ratio = RatioNum(deviceRatio);
+    if (original_) {
+        const int g = std::gcd(num_ * ratio, den_ * kRatioDen);
+        return CanvasZoom(num_ * ratio / g, den_ * kRatioDen / g, true);
+    }
+    const long long device = (2LL * num_ * ratio + kRatioDen) / (2LL * kRatioDen);
+    return CanvasZoom(std::max(1, static_cast<int>(device)), 1);
+}
+
+CanvasZoom CanvasZoom::OnScreen(double deviceRatio) const {
+    if (original_) return *this;
+    const int ratio = RatioNum(deviceRatio);
+    const int device = OnDevice(deviceRatio).num_;
+    const int g = std::gcd(device * kRatioDen, ratio);
+    return CanvasZoom(device * kRatioDen / g, ratio / g);
+}
+
 QString CanvasZoom::Label() const {
     if (IsOriginal()) return QStringLiteral("原始大小");
     return QStringLiteral("%1%").arg(num_ * 100);
@@ -48,7 +71,13 @@ QRect CanvasZoom::PixelsOf(const Rect& dots) const {
 }
 
 Point CanvasZoom::ToDots(QPointF pixel) const {
-    return {DotOfPixel(static_cast<int>(std::floor(pixel.x()))), DotOfPixel(static_cast<int>(std::floor(pixel.y())))};
+    if (original_) {
+        return {DotOfPixel(static_cast<int>(std::floor(pixel.x()))),
+                DotOfPixel(static_cast<int>(std::floor(pixel.y())))};
+    }
+    // On a scaled screen a pixel may hold less than a dot, so the pointer's fraction counts.
+    const auto dot = [this](double p) { return static_cast<int>(std::floor(p * den_ / num_)); };
+    return {dot(pixel.x()), dot(pixel.y())};
 }
 
 Point CanvasZoom::ToCanvasPixels(QPointF pixel) const {

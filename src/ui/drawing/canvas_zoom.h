@@ -16,18 +16,22 @@ public:
     static constexpr int kMaxWhole = 8;
 
     static CanvasZoom Whole(int pixelsPerDot);
-    static CanvasZoom Original() { return CanvasZoom(9, 4); }
+    static CanvasZoom Original() { return CanvasZoom(9, 4, true); }
     // The largest whole zoom at which `dots` fit `area` (at least the smallest one).
     static CanvasZoom Fit(QSize area, QSize dots);
 
-    bool IsOriginal() const { return den_ != 1; }
+    bool IsOriginal() const { return original_; }
     // Pixels per dot as a number, for labels and scaling.
     double PixelsPerDot() const { return static_cast<double>(num_) / den_; }
     // The next zoom in or out: whole steps, the original between 2 and 3.
     CanvasZoom In() const;
     CanvasZoom Out() const;
-    // The same zoom on a screen of `devicePixelRatio` device pixels per pixel, for drawing.
-    CanvasZoom OnDevice(int devicePixelRatio) const { return CanvasZoom(num_ * devicePixelRatio, den_); }
+    // Device pixels per dot on a screen of `deviceRatio` device pixels per pixel, for drawing: a
+    // whole zoom gives every dot the same whole number of device pixels, also at 1.25 or 1.5.
+    CanvasZoom OnDevice(double deviceRatio) const;
+    // Pixels per dot on that screen, for placing and for the pointer: the device zoom seen back in
+    // pixels, so what is drawn and what is hit stay the same dots. The zoom itself at whole ratios.
+    CanvasZoom OnScreen(double deviceRatio) const;
     // "400%", or "原始大小" for the original.
     QString Label() const;
 
@@ -47,9 +51,10 @@ public:
     bool operator==(const CanvasZoom&) const = default;
 
 private:
-    constexpr CanvasZoom(int num, int den) : num_(num), den_(den) {}
+    constexpr CanvasZoom(int num, int den, bool original = false) : num_(num), den_(den), original_(original) {}
     int num_;  // pixels per dot = num_ / den_
     int den_;
+    bool original_;
 };
 
 }  // namespace kelvo::ui

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QUrl>
+#include <cmath>
 
 #include "frame_harness.h"
 #include "project/project.h"
@@ -81,6 +82,31 @@ private slots:
         QCOMPARE(CanvasZoom::Whole(1).Out(), CanvasZoom::Whole(1));
         QCOMPARE(CanvasZoom::Fit({1000, 300}, {192, 64}), CanvasZoom::Whole(4));
         QCOMPARE(CanvasZoom::Fit({100, 30}, {192, 64}), CanvasZoom::Whole(1));
+    }
+
+    // On a screen scaled by 1.25, 1.5 or 1.75 every dot still gets one whole number of device
+    // pixels, and the pointer over the middle of a drawn dot hits that dot.
+    void fractionalScreensDrawEvenDotsAndHitWhatIsDrawn() {
+        for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+            for (int z = CanvasZoom::kMinWhole; z <= CanvasZoom::kMaxWhole; ++z) {
+                const CanvasZoom zoom = CanvasZoom::Whole(z);
+                const CanvasZoom device = zoom.OnDevice(ratio);
+                const CanvasZoom screen = zoom.OnScreen(ratio);
+                const int k = static_cast<int>(device.PixelsPerDot());
+                QCOMPARE(device.PixelsPerDot(), static_cast<double>(k));
+                QVERIFY(std::abs(k - z * ratio) <= 0.5);
+                if (ratio == std::floor(ratio)) QCOMPARE(screen, zoom);
+                for (int dot = 0; dot < 192; ++dot) {
+                    QCOMPARE(device.DotEdge(dot + 1) - device.DotEdge(dot), k);
+                    const double middle = (dot * k + k / 2.0) / ratio;
+                    QCOMPARE(screen.ToDots(QPointF(middle, middle)).x, dot);
+                    QCOMPARE(screen.ToCanvasPixels(QPointF(middle, 0)).x, DotsToPixels(dot));
+                }
+            }
+        }
+        QCOMPARE(CanvasZoom::Original().OnScreen(1.5), CanvasZoom::Original());
+        QVERIFY(CanvasZoom::Original().OnDevice(1.5).IsOriginal());
+        QCOMPARE(CanvasZoom::Original().OnDevice(2.0).PixelsPerDot(), 4.5);
     }
 
     void zoomKeepsAnElementOnItsDots() {
