@@ -34,8 +34,6 @@ void PaintHandles(QPainter& p, const QRect& r, const QColor& colour) {
     }
 }
 
-// A whole device-pixel ratio draws the dots at the device's own pixels; others are scaled.
-
 }  // namespace
 
 CCanvasArea::CCanvasArea(CanvasHost& view, QWidget* parent)
@@ -148,7 +146,7 @@ void CCanvasArea::PaintFrames(QPainter& p) {
         const Rect dots = group_edit::BandDots({band->left, band->top}, {band->right, band->bottom});
         p.setPen(QPen(frame, 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(look_.zoom.PixelsOf(dots).translated(kMargin, kMargin).adjusted(0, 0, -1, -1));
+        p.drawRect(ScreenZoom().PixelsOf(dots).translated(kMargin, kMargin).adjusted(0, 0, -1, -1));
     }
 }
 
