@@ -16,18 +16,6 @@
         <translation>Delete Element</translation>
     </message>
     <message>
-        <source>剪切</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>粘贴部件</source>
-        <translation>Paste Element</translation>
-    </message>
-    <message>
-        <source>移动部件</source>
-        <translation>Move Element</translation>
-    </message>
-    <message>
         <source>新建画面</source>
         <translation>New Screen</translation>
     </message>
@@ -50,6 +38,14 @@
     <message>
         <source>描述</source>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>粘贴部件</source>
+        <translation>Paste Element</translation>
     </message>
 </context>
 <context>
@@ -291,14 +287,6 @@
         <translation>Redo the undone action</translation>
     </message>
     <message>
-        <source>文件(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>编辑(&amp;E)</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
         <source>查看(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
@@ -307,16 +295,52 @@
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <source>部件(&amp;P)</source>
-        <translation>Ele&amp;ments</translation>
+        <source>左对齐</source>
+        <translation>Align Left</translation>
     </message>
     <message>
-        <source>帮助(&amp;H)</source>
-        <translation>&amp;Help</translation>
+        <source>选中的部件与主选部件左边对齐</source>
+        <translation>Align the selected elements&apos; left edges with the main selection</translation>
     </message>
     <message>
-        <source>功能</source>
-        <translation>Functions</translation>
+        <source>右对齐</source>
+        <translation>Align Right</translation>
+    </message>
+    <message>
+        <source>选中的部件与主选部件右边对齐</source>
+        <translation>Align the selected elements&apos; right edges with the main selection</translation>
+    </message>
+    <message>
+        <source>顶端对齐</source>
+        <translation>Align Top</translation>
+    </message>
+    <message>
+        <source>选中的部件与主选部件顶端对齐</source>
+        <translation>Align the selected elements&apos; top edges with the main selection</translation>
+    </message>
+    <message>
+        <source>底端对齐</source>
+        <translation>Align Bottom</translation>
+    </message>
+    <message>
+        <source>选中的部件与主选部件底端对齐</source>
+        <translation>Align the selected elements&apos; bottom edges with the main selection</translation>
+    </message>
+    <message>
+        <source>水平等间距</source>
+        <translation>Space Evenly Across</translation>
+    </message>
+    <message>
+        <source>三个及以上选中的部件水平方向间距相等</source>
+        <translation>Give three or more selected elements equal horizontal spacing</translation>
+    </message>
+    <message>
+        <source>垂直等间距</source>
+        <translation>Space Evenly Down</translation>
+    </message>
+    <message>
+        <source>三个及以上选中的部件垂直方向间距相等</source>
+        <translation>Give three or more selected elements equal vertical spacing</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1294,21 @@ Cancel: ask again at the next start</translation>
     </message>
 </context>
 <context>
+    <name>GroupCommands</name>
+    <message>
+        <source>移动部件</source>
+        <translation>Move Element</translation>
+    </message>
+    <message>
+        <source>对齐部件</source>
+        <translation>Align Elements</translation>
+    </message>
+    <message>
+        <source>等间距排列</source>
+        <translation>Space Evenly</translation>
+    </message>
+</context>
+<context>
     <name>MainFrame</name>
     <message>
         <source>容量 ？ / %1 字节</source>
@@ -1570,6 +1609,14 @@ Cancel: ask again at the next start</translation>
     <message>
         <source>删除部件</source>
         <translation>Delete Element</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>已选 %1 个部件</source>
+        <translation>%1 elements selected</translation>
     </message>
 </context>
 <context>

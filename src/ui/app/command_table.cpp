@@ -74,6 +74,18 @@ const std::vector<CommandEntry>& CommandEntries() {
          "Ctrl+Z; Alt+Backspace"},
         {CommandId::Redo, QT_TRANSLATE_NOOP("Commands", "重做(&R)"), QT_TRANSLATE_NOOP("Commands", "重做撤销的操作"),
          "Ctrl+Y; Ctrl+Shift+Z"},
+        {CommandId::AlignLeft, QT_TRANSLATE_NOOP("Commands", "左对齐"),
+         QT_TRANSLATE_NOOP("Commands", "选中的部件与主选部件左边对齐")},
+        {CommandId::AlignRight, QT_TRANSLATE_NOOP("Commands", "右对齐"),
+         QT_TRANSLATE_NOOP("Commands", "选中的部件与主选部件右边对齐")},
+        {CommandId::AlignTop, QT_TRANSLATE_NOOP("Commands", "顶端对齐"),
+         QT_TRANSLATE_NOOP("Commands", "选中的部件与主选部件顶端对齐")},
+        {CommandId::AlignBottom, QT_TRANSLATE_NOOP("Commands", "底端对齐"),
+         QT_TRANSLATE_NOOP("Commands", "选中的部件与主选部件底端对齐")},
+        {CommandId::SpaceHorizontally, QT_TRANSLATE_NOOP("Commands", "水平等间距"),
+         QT_TRANSLATE_NOOP("Commands", "三个及以上选中的部件水平方向间距相等")},
+        {CommandId::SpaceVertically, QT_TRANSLATE_NOOP("Commands", "垂直等间距"),
+         QT_TRANSLATE_NOOP("Commands", "三个及以上选中的部件垂直方向间距相等")},
     };
     return entries;
 }
@@ -89,28 +101,31 @@ const CommandEntry& EntryOf(CommandId id) {
 
 const std::vector<MenuEntry>& MenuEntries() {
     static const std::vector<MenuEntry> menus = {
-        {QT_TRANSLATE_NOOP("Commands", "文件(&F)"),
+        {QT_TRANSLATE_NOOP("Commands", QT_TRANSLATE_NOOP("Commands", "文件(&F)")),
          {Id(CommandId::NewProject), Id(CommandId::Open), Id(CommandId::Save), Id(CommandId::SaveAs), kSep,
           Id(CommandId::ImportOld), kSep, Id(CommandId::PlcSelection), Id(CommandId::ComPort), Id(CommandId::Download),
           kSep, MenuEntry::kRecentFiles, kSep, Id(CommandId::Exit)}},
-        {QT_TRANSLATE_NOOP("Commands", "编辑(&E)"),
+        {QT_TRANSLATE_NOOP("Commands", QT_TRANSLATE_NOOP("Commands", "编辑(&E)")),
          {Id(CommandId::Undo), Id(CommandId::Redo), kSep, Id(CommandId::Cut), Id(CommandId::Copy), Id(CommandId::Paste),
-          Id(CommandId::DeleteElement)}},
+          Id(CommandId::DeleteElement), kSep, Id(CommandId::AlignLeft), Id(CommandId::AlignRight),
+          Id(CommandId::AlignTop), Id(CommandId::AlignBottom), kSep, Id(CommandId::SpaceHorizontally),
+          Id(CommandId::SpaceVertically)}},
         {QT_TRANSLATE_NOOP("Commands", "查看(&V)"), {Id(CommandId::ViewToolbar), Id(CommandId::ViewStatusBar)}},
         {QT_TRANSLATE_NOOP("Commands", "工具(&T)"),
          {Id(CommandId::NewScreen), Id(CommandId::CopyScreen), Id(CommandId::DeleteScreen), kSep,
           Id(CommandId::PanelSettings), Id(CommandId::AlarmList)}},
-        {QT_TRANSLATE_NOOP("Commands", "部件(&P)"),
+        {QT_TRANSLATE_NOOP("Commands", QT_TRANSLATE_NOOP("Commands", "部件(&P)")),
          {Id(CommandId::InsertLight), Id(CommandId::InsertFunctionKey), Id(CommandId::InsertText),
           Id(CommandId::InsertDynamic), Id(CommandId::InsertRegister), kSep, Id(CommandId::InsertBar),
           Id(CommandId::InsertTrend), Id(CommandId::InsertPicture)}},
-        {QT_TRANSLATE_NOOP("Commands", "帮助(&H)"), {Id(CommandId::HelpDocument), Id(CommandId::About)}},
+        {QT_TRANSLATE_NOOP("Commands", QT_TRANSLATE_NOOP("Commands", "帮助(&H)")),
+         {Id(CommandId::HelpDocument), Id(CommandId::About)}},
     };
     return menus;
 }
 
 const MenuEntry& FunctionMenuEntry() {
-    static const MenuEntry menu = {QT_TRANSLATE_NOOP("Commands", "功能"),
+    static const MenuEntry menu = {QT_TRANSLATE_NOOP("Commands", QT_TRANSLATE_NOOP("Commands", "功能")),
                                    {Id(CommandId::DeleteScreen), Id(CommandId::CopyScreen)}};
     return menu;
 }

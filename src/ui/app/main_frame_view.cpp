@@ -152,12 +152,16 @@ void CMainFrame::UpdateSelectionPane() {
     }
     const CBase& element = *screen->elements.front();
     const Rect dots = DotRect(element.rect);
-    selectionPane_->setText(QCoreApplication::translate("MainFrame", "%1  X %2  Y %3  宽 %4  高 %5")
-                                .arg(CoreText(ElementKindCaption(element.Kind())))
-                                .arg(element.x)
-                                .arg(element.y)
-                                .arg(dots.right - dots.left)
-                                .arg(dots.bottom - dots.top));
+    const QString head = QCoreApplication::translate("MainFrame", "%1  X %2  Y %3  宽 %4  高 %5")
+                             .arg(CoreText(ElementKindCaption(element.Kind())))
+                             .arg(element.x)
+                             .arg(element.y)
+                             .arg(dots.right - dots.left)
+                             .arg(dots.bottom - dots.top);
+    const std::size_t count = doc_->session().SelectedGroup().size();
+    selectionPane_->setText(count > 1 ? QCoreApplication::translate("MainFrame", "已选 %1 个部件").arg(count) +
+                                            QStringLiteral("  ") + head
+                                      : head);
 }
 
 void CMainFrame::UpdateZoomPane() {
