@@ -342,6 +342,26 @@
         <source>三个及以上选中的部件垂直方向间距相等</source>
         <translation>Give three or more selected elements equal vertical spacing</translation>
     </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>部件(&amp;P)</source>
+        <translation>Ele&amp;ments</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>Functions</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>

@@ -101,11 +101,11 @@ const CommandEntry& EntryOf(CommandId id) {
 
 const std::vector<MenuEntry>& MenuEntries() {
     static const std::vector<MenuEntry> menus = {
-        {QT_TRANSLATE_NOOP("Commands", QT_TRANSLATE_NOOP("Commands", "文件(&F)")),
+        {QT_TRANSLATE_NOOP("Commands", "文件(&F)"),
          {Id(CommandId::NewProject), Id(CommandId::Open), Id(CommandId::Save), Id(CommandId::SaveAs), kSep,
           Id(CommandId::ImportOld), kSep, Id(CommandId::PlcSelection), Id(CommandId::ComPort), Id(CommandId::Download),
           kSep, MenuEntry::kRecentFiles, kSep, Id(CommandId::Exit)}},
-        {QT_TRANSLATE_NOOP("Commands", QT_TRANSLATE_NOOP("Commands", "编辑(&E)")),
+        {QT_TRANSLATE_NOOP("Commands", "编辑(&E)"),
          {Id(CommandId::Undo), Id(CommandId::Redo), kSep, Id(CommandId::Cut), Id(CommandId::Copy), Id(CommandId::Paste),
           Id(CommandId::DeleteElement), kSep, Id(CommandId::AlignLeft), Id(CommandId::AlignRight),
           Id(CommandId::AlignTop), Id(CommandId::AlignBottom), kSep, Id(CommandId::SpaceHorizontally),
@@ -114,18 +114,17 @@ const std::vector<MenuEntry>& MenuEntries() {
         {QT_TRANSLATE_NOOP("Commands", "工具(&T)"),
          {Id(CommandId::NewScreen), Id(CommandId::CopyScreen), Id(CommandId::DeleteScreen), kSep,
           Id(CommandId::PanelSettings), Id(CommandId::AlarmList)}},
-        {QT_TRANSLATE_NOOP("Commands", QT_TRANSLATE_NOOP("Commands", "部件(&P)")),
+        {QT_TRANSLATE_NOOP("Commands", "部件(&P)"),
          {Id(CommandId::InsertLight), Id(CommandId::InsertFunctionKey), Id(CommandId::InsertText),
           Id(CommandId::InsertDynamic), Id(CommandId::InsertRegister), kSep, Id(CommandId::InsertBar),
           Id(CommandId::InsertTrend), Id(CommandId::InsertPicture)}},
-        {QT_TRANSLATE_NOOP("Commands", QT_TRANSLATE_NOOP("Commands", "帮助(&H)")),
-         {Id(CommandId::HelpDocument), Id(CommandId::About)}},
+        {QT_TRANSLATE_NOOP("Commands", "帮助(&H)"), {Id(CommandId::HelpDocument), Id(CommandId::About)}},
     };
     return menus;
 }
 
 const MenuEntry& FunctionMenuEntry() {
-    static const MenuEntry menu = {QT_TRANSLATE_NOOP("Commands", QT_TRANSLATE_NOOP("Commands", "功能")),
+    static const MenuEntry menu = {QT_TRANSLATE_NOOP("Commands", "功能"),
                                    {Id(CommandId::DeleteScreen), Id(CommandId::CopyScreen)}};
     return menu;
 }
