@@ -15,6 +15,8 @@
 #include "image/screen_render.h"
 #include "sim/memory_names.h"
 #include "sim/panel_simulation.h"
+#include "support/format_error.h"
+#include "ui/app/message_texts.h"
 #include "ui/canvas/panel_picture.h"
 #include "ui/download/panel_keypad.h"
 #include "ui/download/panel_memory_table.h"
@@ -24,8 +26,6 @@ namespace {
 
 // The simulated panel's clock: time moves on by this much per tick.
 constexpr int kTickMs = 100;
-
-QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 Bytes CopyOf(const std::optional<std::span<const std::uint8_t>>& font) {
     return font ? Bytes(font->begin(), font->end()) : Bytes();
@@ -77,10 +77,10 @@ CVirtualPanelWindow::CVirtualPanelWindow(const Bytes& received, const DrawContex
         sim_ = std::make_unique<CPanelSimulation>(image);
         names_ = std::make_unique<CMemoryNames>(sim_->protocol());
         check_->setText(QStringLiteral("检查通过：%1字节，%2个画面").arg(image.size()).arg(render_->ScreenCount()));
-    } catch (const std::exception& e) {
-        render_.reset();
-        sim_.reset();
-        check_->setText(QStringLiteral("检查失败：") + Utf8(e.what()));
+    } catch (const FormatError& e) {
+        FailCheck(e.failure());
+    } catch (const std::exception&) {
+        FailCheck({MessageId::ImageDamaged, {}});
     }
     auto* row = new QHBoxLayout;
     row->addWidget(screens_);
@@ -101,6 +101,12 @@ CVirtualPanelWindow::CVirtualPanelWindow(const Bytes& received, const DrawContex
 }
 
 CVirtualPanelWindow::~CVirtualPanelWindow() = default;
+
+void CVirtualPanelWindow::FailCheck(const Failure& failure) {
+    render_.reset();
+    sim_.reset();
+    check_->setText(tr("检查失败：%1").arg(ChineseText(failure)));
+}
 
 // The display with its state line and "复位" over the keypad, the memory table beside them.
 QWidget* CVirtualPanelWindow::MakePanel() {

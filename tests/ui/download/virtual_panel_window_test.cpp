@@ -144,8 +144,8 @@ private slots:
         Bytes image = PadImage(image_test::Build(*project).image.bytes);
         image[2] ^= 0x40;  // the screen table offset
         ui::CVirtualPanelWindow window(image, {});
-        QVERIFY2(window.checkText().text().startsWith(QStringLiteral("检查失败：")),
-                 qPrintable(window.checkText().text()));
+        // The whole line is the editor's own Chinese, not the decoder's English detail.
+        QCOMPARE(window.checkText().text(), QStringLiteral("检查失败：下载数据已损坏!"));
         QCOMPARE(window.screenList().count(), 0);
         QVERIFY(window.ScreenPicture(0).isNull());
     }
