@@ -38,7 +38,10 @@ constexpr MessageText kTexts[] = {
     {MessageId::OldImportNotOld, "%1: 文件格式非法!"},
     {MessageId::OldImportOntoItself, "%1 就是旧工程文件本身, 新工程需要另一个文件名!"},
     {MessageId::RecoveryDamaged, "恢复文件%1已损坏!"},
-    {MessageId::DataFileDamaged, "数据文件%1出错!!!"},
+    {MessageId::DriverFileEmpty, "文件%1出错!!! (文件是空的, 没有记录数)"},
+    {MessageId::DriverFileShort, "文件%1出错!!! (声明%2条记录, 但只有%3字节)"},
+    {MessageId::SettingsFileTooLong, "设置文件%1有%2字节, 最多应为2字节!"},
+    {MessageId::ProfileNotText, "文件%1含有空字节, 不是文本文件!"},
     {MessageId::ImageDamaged, "下载数据已损坏!"},
     {MessageId::DataDamaged, "数据已损坏!"},
 };

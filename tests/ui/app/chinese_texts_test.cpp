@@ -59,6 +59,8 @@ private slots:
     void argumentsAndSystemReasonsFillTheText() {
         QCOMPARE(ui::ChineseText({MessageId::FileOpenFailed, {"/p/a%2.wsw", std::to_string(ENOENT)}}),
                  QStringLiteral("打开文件/p/a%2.wsw时出错! (文件不存在)"));
+        QCOMPARE(ui::ChineseText({MessageId::DriverFileShort, {"/d/drv.dll", "3", "40"}}),
+                 QStringLiteral("文件/d/drv.dll出错!!! (声明3条记录, 但只有40字节)"));
         QCOMPARE(ui::SystemReason(EACCES), QStringLiteral("没有权限"));
         QCOMPARE(ui::SystemReason(ENOSPC), QStringLiteral("磁盘空间不足"));
         QVERIFY(IsChinese(ui::SystemReason(12345)));
