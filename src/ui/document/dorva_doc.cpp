@@ -76,9 +76,9 @@ bool CDorvaDoc::SaveTo(const std::string& path) {
     if (!Holds(path)) {
         claim = ClaimForSave(path, prompter_);
         if (!claim) return false;
-    } else if (!ConfirmChangedOnDisk(path)) {
-        return false;
     }
+    // The file this document came from (also one restored after a crash, which holds no lock yet).
+    if (SameFile(watch_.path(), path) && !ConfirmChangedOnDisk(path)) return false;
     Failure failure;
     const std::string error = SaveProjectFile(path, *project_, &failure);
     if (!error.empty()) {
