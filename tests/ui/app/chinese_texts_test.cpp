@@ -17,6 +17,7 @@
 #include "ui/app/message_texts.h"
 #include "ui/app/qt_prompter.h"
 #include "ui/app/standard_buttons.h"
+#include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
 
@@ -99,7 +100,7 @@ private slots:
         WithBox([&] { prompter.Question("?", "别的标题", QuestionButtons::YesNoCancel); },
                 [&](QMessageBox& box) {
                     QCOMPARE(box.windowTitle(), ui::AppCaption());
-                    box.grab().save(QStringLiteral(KELVO_BINARY_DIR "/chinese-question.png"));
+                    box.grab().save(QBinary("chinese-question.png"));
                     for (QAbstractButton* button : box.buttons())
                         QVERIFY2(IsChinese(button->text()), qPrintable(button->text()));
                 });
@@ -127,7 +128,7 @@ private slots:
         dialog.resize(720, 420);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.grab().save(QStringLiteral(KELVO_BINARY_DIR "/chinese-file-dialog.png"));
+        dialog.grab().save(QBinary("chinese-file-dialog.png"));
     }
 };
 

@@ -21,6 +21,7 @@
 #include "elements/tide.h"
 #include "fixtures/raster_painter.h"
 #include "ui/canvas/panel_picture.h"
+#include "ui_test_paths.h"
 
 namespace kelvo {
 namespace {
@@ -29,7 +30,7 @@ constexpr int kProtocol = 46;
 const QColor kBackground(196, 208, 190);
 
 std::optional<Bytes> ReadFont(const char* name) {
-    std::ifstream in(std::string(KELVO_BINARY_DIR) + "/bin/" + name, std::ios::binary);
+    std::ifstream in((test_paths::ProgramDir() / name).string(), std::ios::binary);
     if (!in) return std::nullopt;
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
@@ -188,8 +189,8 @@ private slots:
         }
         QCOMPARE(mismatches, 0);
 
-        QDir().mkpath(KELVO_BINARY_DIR "/pictures");
-        const QString path = KELVO_BINARY_DIR "/pictures/qt_dot_painter.png";
+        QDir().mkpath(kelvo::ui_test::QBinary("pictures"));
+        const QString path = kelvo::ui_test::QBinary("pictures/qt_dot_painter.png");
         QVERIFY(image.scaled(image.size() * 2).save(path));
         qInfo("every element kind drawn: %s", qPrintable(path));
     }
