@@ -14,7 +14,6 @@
 namespace {
 
 using namespace kelvo;
-
 void BM_DownloadPaced(benchmark::State& state) {
     Bytes image(static_cast<std::size_t>(state.range(0)));
     for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(i * 131 + 7);

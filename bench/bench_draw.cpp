@@ -14,10 +14,10 @@
 #include "app/program_directory.h"
 #include "elements/bar.h"
 #include "elements/chars.h"
+#include "elements/do_vuza_pic.h"
 #include "elements/dynamic.h"
-#include "elements/function_key.h"
+#include "elements/function.h"
 #include "elements/light.h"
-#include "elements/picture.h"
 #include "elements/register.h"
 #include "elements/tide.h"
 #include "fixtures/raster_painter.h"
@@ -25,8 +25,8 @@
 #include "image/data_files.h"
 #include "image/font_files.h"
 #include "project/project.h"
+#include "ui/app/dorva_view.h"
 #include "ui/canvas/canvas_area.h"
-#include "ui/canvas/dorva_view.h"
 #include "ui/canvas/qt_dot_painter.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/document/file_chooser.h"
@@ -34,6 +34,7 @@
 namespace {
 
 using namespace kelvo;
+using namespace kelvo::ui;
 
 constexpr int kProtocol = 46;
 

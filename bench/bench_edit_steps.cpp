@@ -11,7 +11,7 @@
 #include "fixtures/recording_prompter.h"
 #include "fixtures/sample_project.h"
 #include "project/screen_commands.h"
-#include "ui/canvas/dorva_view.h"
+#include "ui/app/dorva_view.h"
 #include "ui/commands/screen_list_commands.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/document/file_chooser.h"
@@ -22,6 +22,7 @@
 namespace {
 
 using namespace kelvo;
+using namespace kelvo::ui;
 
 constexpr int kScreens = 500;
 constexpr int kElementsPerScreen = 30;

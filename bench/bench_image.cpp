@@ -8,10 +8,10 @@
 #include "app/program_directory.h"
 #include "elements/bar.h"
 #include "elements/chars.h"
+#include "elements/do_vuza_pic.h"
 #include "elements/dynamic.h"
-#include "elements/function_key.h"
+#include "elements/function.h"
 #include "elements/light.h"
-#include "elements/picture.h"
 #include "elements/register.h"
 #include "elements/tide.h"
 #include "image/driver_selection.h"
@@ -25,7 +25,6 @@
 namespace {
 
 using namespace kelvo;
-
 constexpr int kProtocol = 3;
 constexpr int kLargeScreens = 2000;
 constexpr int kElementsPerScreen = 30;

@@ -16,7 +16,6 @@
 namespace {
 
 using namespace kelvo;
-
 // A paced virtual panel on a thread of its own.
 class PacedPanel {
 public:

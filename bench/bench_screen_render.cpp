@@ -7,9 +7,9 @@
 #include "app/program_directory.h"
 #include "elements/bar.h"
 #include "elements/chars.h"
-#include "elements/function_key.h"
+#include "elements/do_vuza_pic.h"
+#include "elements/function.h"
 #include "elements/light.h"
-#include "elements/picture.h"
 #include "elements/register.h"
 #include "image/data_files.h"
 #include "image/driver_version_source.h"
@@ -23,7 +23,6 @@
 namespace {
 
 using namespace kelvo;
-
 constexpr int kProtocol = 3;
 constexpr int kScreens = 40;
 

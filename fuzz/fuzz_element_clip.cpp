@@ -12,6 +12,7 @@
 namespace {
 
 using namespace kelvo;
+using namespace kelvo::ui;
 
 kelvo::Bytes RecordOf(const CBase& element) {
     ArchiveWriter ar;

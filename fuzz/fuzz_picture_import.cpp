@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <span>
 
-#include "elements/picture.h"
+#include "elements/do_vuza_pic.h"
 #include "support/format_error.h"
 
 namespace {
 
 using namespace kelvo;
+using namespace kelvo::ui;
 
 RgbImageView ViewOf(const std::uint8_t* data, std::size_t size) {
     RgbImageView view;

@@ -6,12 +6,12 @@ std::optional<ElementKind> InsertKindOf(CommandId id) {
     switch (id) {
         case CommandId::InsertLight: return ElementKind::Light;
         case CommandId::InsertFunctionKey: return ElementKind::Function;
-        case CommandId::InsertText: return ElementKind::Text;
+        case CommandId::InsertText: return ElementKind::Chars;
         case CommandId::InsertDynamic: return ElementKind::Dynamic;
         case CommandId::InsertRegister: return ElementKind::Register;
         case CommandId::InsertBar: return ElementKind::Bar;
-        case CommandId::InsertTrend: return ElementKind::Trend;
-        case CommandId::InsertPicture: return ElementKind::Picture;
+        case CommandId::InsertTrend: return ElementKind::Tide;
+        case CommandId::InsertPicture: return ElementKind::DoVuzaPic;
         default: return std::nullopt;
     }
 }

@@ -6,7 +6,7 @@
 
 #include "app/program_directory.h"
 #include "cli/cli_support.h"
-#include "elements/picture.h"
+#include "elements/do_vuza_pic.h"
 #include "image/driver_selection.h"
 #include "image/font_files.h"
 #include "image/header_checks.h"
@@ -85,13 +85,13 @@ void PrintLayout(std::ostream& out, const ImageLayout& l) {
 
 std::string_view KindName(ElementKind kind) {
     switch (kind) {
-        case ElementKind::Text: return "text";
+        case ElementKind::Chars: return "text";
         case ElementKind::Register: return "register";
         case ElementKind::Light: return "light";
         case ElementKind::Function: return "function key";
-        case ElementKind::Picture: return "picture";
+        case ElementKind::DoVuzaPic: return "picture";
         case ElementKind::Bar: return "bar graph";
-        case ElementKind::Trend: return "trend graph";
+        case ElementKind::Tide: return "trend graph";
         case ElementKind::Dynamic: return "dynamic text";
     }
     return "?";
@@ -147,7 +147,7 @@ void WarnOfOversizedPictures(const DecodedImage& d, const Bytes& bytes) {
     const CanvasSize panel = CanvasSize::ForProtocol(d.header.protocol);
     for (const DecodedScreen& s : d.screens) {
         for (const DecodedElement& e : s.elements) {
-            if (e.kind != ElementKind::Picture || e.offset + 5 > bytes.size()) continue;
+            if (e.kind != ElementKind::DoVuzaPic || e.offset + 5 > bytes.size()) continue;
             const std::string note = PictureTooLargeNote(bytes[e.offset + 3], bytes[e.offset + 4], panel);
             if (note.empty()) continue;
             std::cerr << "kelvo-cli: warning: screen " << s.number << ", picture record at " << e.offset << ": " << note

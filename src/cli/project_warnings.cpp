@@ -1,7 +1,7 @@
 #include "cli/project_warnings.h"
 
 #include "elements/base.h"
-#include "elements/picture.h"
+#include "elements/do_vuza_pic.h"
 #include "project/comm_settings_rules.h"
 #include "project/unusual_values.h"
 

@@ -66,10 +66,7 @@ PageUpdate ApplyBarTidePageChange(CBarTide& e, const CBarTide& before, const Pro
     if (e.signedValue != before.signedValue || e.area != before.area || e.registerCount != before.registerCount) {
         RereadScales(ctx, e, before.signedValue != 0);
     }
-    if (ctx.traits().namedVariables) {
-        u.refillSubTypes = e.area != before.area;
-        ApplyModuleChange(ctx, e);
-    }
+    if (ctx.traits().namedVariables) ApplyModuleChange(ctx, e);
     if (auto* bar = dynamic_cast<CBar*>(&e)) {
         const auto& old = static_cast<const CBar&>(before);
         // The combo wrote the new direction; turning compares it with the layout of the old one.
@@ -81,7 +78,6 @@ PageUpdate ApplyBarTidePageChange(CBarTide& e, const CBarTide& before, const Pro
         const SpinRange points = tide->SamplePointsRange();
         tide->samplePoints = static_cast<std::uint8_t>(std::clamp<int>(tide->samplePoints, points.low, points.high));
     }
-    u.redraw = u.reposition || e.inverse != before.inverse;
     return u;
 }
 

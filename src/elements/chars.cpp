@@ -17,10 +17,10 @@ constexpr std::size_t kMaxRecordText = 0xFF;  // the record's length byte
 
 }  // namespace
 
-CChars::CChars(int protocol) : CBase(ElementKind::Text, protocol) {}
+CChars::CChars(int protocol) : CBase(ElementKind::Chars, protocol) {}
 
 CChars::CChars(int protocol, Point canvasPoint, std::string gbkText)
-    : CBase(ElementKind::Text, protocol), text(std::move(gbkText)) {
+    : CBase(ElementKind::Chars, protocol), text(std::move(gbkText)) {
     x = PixelsToDots(canvasPoint.x);
     y = PixelsToDots(canvasPoint.y);
     UpdateTextLength();

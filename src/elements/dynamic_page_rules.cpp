@@ -46,23 +46,16 @@ void FillDynamicData(CDynamic& e, const ProtocolContext& ctx) {
 
 PageUpdate ApplyDynamicPageChange(CDynamic& e, const CDynamic& before, const ProtocolContext& ctx) {
     PageUpdate u;
-    bool valuesChanged = false;
     if (e.mode != before.mode) {
         e.ChangeMode(e.mode);
-        valuesChanged = true;
     } else if (e.signedValue != before.signedValue || e.area != before.area) {
         e.ApplyValueLimits(ctx);
-        valuesChanged = true;
     }
-    if (ctx.traits().namedVariables) {
-        u.refillSubTypes = e.area != before.area;
-        e.UpdateNamedRegister(ctx);
-    }
+    if (ctx.traits().namedVariables) e.UpdateNamedRegister(ctx);
     if (e.doubleSize != before.doubleSize) {
         e.SetDoubleSize(e.doubleSize != 0, CanvasSize::ForProtocol(ctx.protocol));
         u.reposition = true;
     }
-    u.redraw = u.reposition || e.inverse != before.inverse || valuesChanged;
     return u;
 }
 
@@ -71,7 +64,6 @@ PageUpdate CommitDynamicCell(CDynamic& e, int row, int column, std::string_view 
     e.CommitCell(row, column, valueText, CanvasSize::ForProtocol(ctx.protocol));
     PageUpdate u;
     u.reposition = !(e.rect == rectBefore);
-    u.redraw = true;
     return u;
 }
 

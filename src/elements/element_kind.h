@@ -6,26 +6,26 @@ namespace kelvo {
 
 // Kind code of an element: the first byte of its file record and of its image directory entry.
 enum class ElementKind : std::uint8_t {
-    Text = 1,
+    Chars = 1,
     Register = 2,
     Light = 3,
     Function = 4,
-    Picture = 5,
+    DoVuzaPic = 5,
     Bar = 6,
-    Trend = 7,
+    Tide = 7,
     Dynamic = 8,
 };
 
 // The kind's name as the editor's insert commands show it (UTF-8).
 constexpr std::string_view ElementKindCaption(ElementKind kind) {
     switch (kind) {
-        case ElementKind::Text: return "文本";
+        case ElementKind::Chars: return "文本";
         case ElementKind::Register: return "寄存器";
         case ElementKind::Light: return "指示灯";
         case ElementKind::Function: return "功能键";
-        case ElementKind::Picture: return "图片";
+        case ElementKind::DoVuzaPic: return "图片";
         case ElementKind::Bar: return "棒状图";
-        case ElementKind::Trend: return "趋势图";
+        case ElementKind::Tide: return "趋势图";
         case ElementKind::Dynamic: return "动态文本";
     }
     return "元件";

@@ -5,10 +5,10 @@
 
 #include "elements/bar.h"
 #include "elements/chars.h"
+#include "elements/do_vuza_pic.h"
 #include "elements/dynamic.h"
-#include "elements/function_key.h"
+#include "elements/function.h"
 #include "elements/light.h"
-#include "elements/picture.h"
 #include "elements/register.h"
 #include "elements/tide.h"
 

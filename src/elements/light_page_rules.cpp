@@ -43,12 +43,8 @@ PageUpdate ApplyLightPageChange(CLight& e, const CLight& before, const ProtocolC
     PageUpdate update;
     e.doubleSize = e.doubleSize != 0 ? 1 : 0;
     e.inverse = e.inverse != 0 ? 1 : 0;
-    if (e.doubleSize != before.doubleSize) update.reposition = update.redraw = true;
-    if (e.symbol != before.symbol || e.inverse != before.inverse) update.redraw = true;
-    if (e.area != before.area) {
-        FitSubType(e, ctx);
-        update.refillSubTypes = ctx.traits().namedVariables;
-    }
+    if (e.doubleSize != before.doubleSize) update.reposition = true;
+    if (e.area != before.area) FitSubType(e, ctx);
     // Every apply under protocol 31, so the record never holds a stale module address.
     e.ApplyNamedVariable(ctx);
     FitOffset(e, ctx);

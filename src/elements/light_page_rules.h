@@ -23,7 +23,7 @@ LightPageControls LightControls(const ProtocolContext& ctx, const CLight& elemen
 void FillLightData(CLight& element, const ProtocolContext& ctx);
 
 // After the page has written its control values into `element`: a new size repositions, a new
-// shape or logic redraws, a new area refits the offset (and, under protocol 31, picks up the
+// area refits the offset (and, under protocol 31, picks up the
 // module's variables).
 PageUpdate ApplyLightPageChange(CLight& element, const CLight& before, const ProtocolContext& ctx);
 

@@ -43,11 +43,10 @@ void FitField(T& field, const NumberBoxRange& range) {
     field = static_cast<T>(FitToBox(field, range));
 }
 
-// What a page must do after a kind's ApplyKPageChange.
+// What a page must do after a kind's ApplyKPageChange beyond what every edit does (the canvas
+// redraws and the page refills, sub-type lists included, from the element after each edit).
 struct PageUpdate {
-    bool reposition = false;      // the size changed: CBase::Reposition, then new X and Y ranges
-    bool redraw = false;          // the canvas shows something else
-    bool refillSubTypes = false;  // named variables: another module, another variable list
+    bool reposition = false;  // the size changed: CBase::Reposition, then new X and Y ranges
 };
 
 // The X and Y boxes, the part of every kind's ranges.

@@ -141,19 +141,13 @@ RegisterPageUpdate ApplyRegisterPageChange(CRegister& e, const CRegister& before
 
     if (e.digits != before.digits || e.decimals != before.decimals) {
         KeepDecimalsWithinDigits(e, before);
-        update.reposition = update.redraw = true;
+        update.reposition = true;
     }
-    if (e.x != before.x || e.y != before.y) {
-        e.Place(DotsToPixels(e.x), DotsToPixels(e.y));
-        update.redraw = true;
-    }
+    if (e.x != before.x || e.y != before.y) e.Place(DotsToPixels(e.x), DotsToPixels(e.y));
 
     if (ctx.traits().namedVariables) {
-        if (e.area != before.area) {
-            update.refillSubTypes = true;
-            // A variable index the new module does not have starts over at its first variable.
-            if (e.subType >= RegisterSubTypeNames(ctx, e).size()) e.subType = 0;
-        }
+        // A variable index the new module does not have starts over at its first variable.
+        if (e.area != before.area && e.subType >= RegisterSubTypeNames(ctx, e).size()) e.subType = 0;
         // The module address follows the module number too, so the record never holds a stale one.
         if (e.area != before.area || e.subType != before.subType || e.address != before.address) {
             ApplyNamedVariable(e, ctx);
@@ -165,9 +159,8 @@ RegisterPageUpdate ApplyRegisterPageChange(CRegister& e, const CRegister& before
 
     if (LimitRangeInputsChanged(e, before)) {
         FitRegisterLimits(e, ctx, before.signedValue != 0);
-        update.reposition = update.redraw = true;
+        update.reposition = true;
     }
-    if (e.inverse != before.inverse) update.redraw = true;
     return update;
 }
 

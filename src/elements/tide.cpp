@@ -10,7 +10,7 @@ constexpr int kTideReserved = 99;
 }  // namespace
 
 CTide::CTide(int protocol, std::int32_t defaultFullScale, Point canvasPoint)
-    : CBarTide(ElementKind::Trend, protocol, defaultFullScale) {
+    : CBarTide(ElementKind::Tide, protocol, defaultFullScale) {
     StartNewGraph(96, canvasPoint);
 }
 

@@ -11,14 +11,14 @@ void EncodeElement(BuildState& state, CBase& element, CompileContext& ctx) {
     element.ComputeCompiledSize();
     element.BuildCompiled(ctx);
     switch (element.Kind()) {
-        case ElementKind::Text:
+        case ElementKind::Chars:
         case ElementKind::Dynamic:
         case ElementKind::Function:
-        case ElementKind::Picture: element.EncodeData(state.tables); break;
+        case ElementKind::DoVuzaPic: element.EncodeData(state.tables); break;
         case ElementKind::Light: state.indicators = true; break;
         case ElementKind::Register:
         case ElementKind::Bar:
-        case ElementKind::Trend: break;
+        case ElementKind::Tide: break;
     }
 }
 

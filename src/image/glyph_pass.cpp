@@ -22,10 +22,10 @@ void RelocateElements(BuildState& state) {
     for (const auto& screen : state.project.screens) {
         for (const auto& element : screen->elements) {
             switch (element->Kind()) {
-                case ElementKind::Text:
+                case ElementKind::Chars:
                 case ElementKind::Dynamic:
                 case ElementKind::Function:
-                case ElementKind::Picture: element->Relocate(bases); break;
+                case ElementKind::DoVuzaPic: element->Relocate(bases); break;
                 default: break;
             }
         }

@@ -19,7 +19,7 @@ std::string ScreenName(const DecodedScreen& s, std::size_t index) {
 
 void CheckRecordBody(DecoderRun& run, const DecodedElement& e, const std::string& what) {
     switch (e.kind) {
-        case ElementKind::Text: run.NoteText(e.offset + kTextRecordTextAt, e.size - kTextRecordTextAt, what); break;
+        case ElementKind::Chars: run.NoteText(e.offset + kTextRecordTextAt, e.size - kTextRecordTextAt, what); break;
         case ElementKind::Light:
             run.use.lights = true;
             for (std::size_t i = 0; i < 2; ++i) {
@@ -35,7 +35,7 @@ void CheckRecordBody(DecoderRun& run, const DecodedElement& e, const std::string
             for (std::size_t i = kKeyGlyphsAt; i < e.size; ++i) run.use.keySlots.insert(run.U8(e.offset + i));
             break;
         }
-        case ElementKind::Picture: run.use.pictureRecords.push_back(e.offset); break;
+        case ElementKind::DoVuzaPic: run.use.pictureRecords.push_back(e.offset); break;
         case ElementKind::Dynamic: run.use.dynamicRecords.push_back(e.offset); break;
         default: break;
     }

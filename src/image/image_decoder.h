@@ -20,7 +20,7 @@ public:
 
 // One directory entry and the record it points to.
 struct DecodedElement {
-    ElementKind kind = ElementKind::Text;
+    ElementKind kind = ElementKind::Chars;
     std::size_t offset = 0;  // of its compiled record
     std::size_t size = 0;
 };

@@ -18,7 +18,7 @@ std::optional<std::size_t> CompiledRecordSize(ElementKind kind, std::span<const 
         return r[i];
     };
     switch (kind) {
-        case ElementKind::Text:
+        case ElementKind::Chars:
             if (auto n = byteAt(kTextRecordLengthAt)) return kTextRecordTextAt + *n;
             return std::nullopt;
         case ElementKind::Register:
@@ -33,9 +33,9 @@ std::optional<std::size_t> CompiledRecordSize(ElementKind kind, std::span<const 
         case ElementKind::Function:
             if (auto n = byteAt(kKeyGlyphCountAt)) return kKeyGlyphsAt + *n / 2;
             return std::nullopt;
-        case ElementKind::Picture: return 9;
+        case ElementKind::DoVuzaPic: return 9;
         case ElementKind::Bar: return 20;
-        case ElementKind::Trend: return 24;
+        case ElementKind::Tide: return 24;
         case ElementKind::Dynamic:
             if (auto n = byteAt(kDynamicStateCountAt)) return kDynamicFirstStateAt + kDynamicStateSize * *n;
             return std::nullopt;

@@ -270,13 +270,13 @@ void CScreenRender::Draw(std::size_t index, Painter& target, const DrawContext& 
     painter.FillRect({0, 0, WidthDots(), HeightDots()}, kDotOff);
     for (const DecodedElement& e : screen.elements) {
         switch (e.kind) {
-            case ElementKind::Text: DrawText(painter, in, e); break;
+            case ElementKind::Chars: DrawText(painter, in, e); break;
             case ElementKind::Register: DrawRegister(painter, in, e, fonts, values); break;
             case ElementKind::Light: DrawLight(painter, in, e, values); break;
             case ElementKind::Function: DrawKey(painter, in, e); break;
-            case ElementKind::Picture: DrawPicture(painter, in, e); break;
+            case ElementKind::DoVuzaPic: DrawPicture(painter, in, e); break;
             case ElementKind::Bar:
-            case ElementKind::Trend: DrawGraph(painter, in, e, values); break;
+            case ElementKind::Tide: DrawGraph(painter, in, e, values); break;
             case ElementKind::Dynamic: DrawDynamic(painter, in, e, values); break;
         }
     }

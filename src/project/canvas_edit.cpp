@@ -5,10 +5,10 @@
 
 #include "elements/bar.h"
 #include "elements/chars.h"
+#include "elements/do_vuza_pic.h"
 #include "elements/dynamic.h"
-#include "elements/function_key.h"
+#include "elements/function.h"
 #include "elements/light.h"
-#include "elements/picture.h"
 #include "elements/register.h"
 #include "elements/tide.h"
 #include "project/project.h"
@@ -22,14 +22,14 @@ constexpr std::string_view kNewDynamicText = "\xB6\xAF\xCC\xAC\xCE\xC4\xD7\xD6\x
 std::unique_ptr<CBase> MakeKind(ElementKind kind, const CProject& project, Point corner, const MonoBitmap* picture) {
     const int protocol = project.protocol;
     switch (kind) {
-        case ElementKind::Text: return std::make_unique<CChars>(protocol, corner, std::string(CChars::kNewText));
+        case ElementKind::Chars: return std::make_unique<CChars>(protocol, corner, std::string(CChars::kNewText));
         case ElementKind::Register: return std::make_unique<CRegister>(project.Context(), corner);
         case ElementKind::Light: return std::make_unique<CLight>(corner, protocol);
         case ElementKind::Function: return std::make_unique<CFunction>(corner, protocol);
         case ElementKind::Bar: return std::make_unique<CBar>(project.Context(), corner);
-        case ElementKind::Trend: return std::make_unique<CTide>(project.Context(), corner);
+        case ElementKind::Tide: return std::make_unique<CTide>(project.Context(), corner);
         case ElementKind::Dynamic: return std::make_unique<CDynamic>(protocol, corner, kNewDynamicText);
-        case ElementKind::Picture:
+        case ElementKind::DoVuzaPic:
             // A picture without its image would be stored empty.
             return picture ? std::make_unique<CDoVuzaPic>(protocol, corner, *picture) : nullptr;
     }
@@ -42,12 +42,12 @@ Rect DefaultInsertRect(ElementKind kind) {
     switch (kind) {
         case ElementKind::Light:
         case ElementKind::Function: return {0, 0, 36, 36};
-        case ElementKind::Text: return {0, 0, 108, 36};
+        case ElementKind::Chars: return {0, 0, 108, 36};
         case ElementKind::Register: return {0, 0, 90, 36};
         case ElementKind::Dynamic: return {0, 0, 180, 36};
         case ElementKind::Bar: return {0, 0, 36, 108};
-        case ElementKind::Trend: return {0, 0, 216, 108};
-        case ElementKind::Picture: break;
+        case ElementKind::Tide: return {0, 0, 216, 108};
+        case ElementKind::DoVuzaPic: break;
     }
     // A picture's comes from its image (PictureInsertRect); this is only a fallback.
     return {0, 0, 36, 36};

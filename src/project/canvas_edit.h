@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "elements/base.h"
+#include "elements/do_vuza_pic.h"
 #include "elements/element_kind.h"
 #include "elements/geometry.h"
-#include "elements/picture.h"
 
 namespace kelvo {
 

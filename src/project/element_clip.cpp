@@ -8,7 +8,7 @@
 #include "elements/bar_tide.h"
 #include "elements/dynamic.h"
 #include "elements/element_registry.h"
-#include "elements/function_key.h"
+#include "elements/function.h"
 #include "elements/light.h"
 #include "elements/register.h"
 #include "project/main_view.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "elements/picture.h"
+#include "elements/do_vuza_pic.h"
 #include "project/old_import_record.h"
 
 namespace kelvo {

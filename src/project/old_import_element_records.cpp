@@ -1,5 +1,5 @@
 // The old element records of fixed length: text, register, light, function key, bar, trend.
-#include "elements/function_key.h"
+#include "elements/function.h"
 #include "elements/geometry.h"
 #include "project/old_import_elements.h"
 #include "project/old_import_header.h"

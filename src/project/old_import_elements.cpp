@@ -18,13 +18,13 @@ std::uint64_t FixedLength(const OldRecord&, std::size_t, const std::string&) {
 }
 
 constexpr std::array kKinds{
-    OldElementKind{1, "CChars", ElementKind::Text, &FixedLength<39>, &ConvertTextRecord},
+    OldElementKind{1, "CChars", ElementKind::Chars, &FixedLength<39>, &ConvertTextRecord},
     OldElementKind{2, "CRegister", ElementKind::Register, &FixedLength<51>, &ConvertRegisterRecord},
     OldElementKind{3, "CLight", ElementKind::Light, &FixedLength<31>, &ConvertLightRecord},
     OldElementKind{4, "CFunction", ElementKind::Function, &FixedLength<41>, &ConvertFunctionRecord},
     OldElementKind{6, "CBar", ElementKind::Bar, &FixedLength<52>, &ConvertBarRecord},
-    OldElementKind{5, "CTide", ElementKind::Trend, &FixedLength<56>, &ConvertTrendRecord},
-    OldElementKind{7, "CDoVuzaPic", ElementKind::Picture, &OldPictureRecordLength, &ConvertPictureRecord},
+    OldElementKind{5, "CTide", ElementKind::Tide, &FixedLength<56>, &ConvertTrendRecord},
+    OldElementKind{7, "CDoVuzaPic", ElementKind::DoVuzaPic, &OldPictureRecordLength, &ConvertPictureRecord},
     OldElementKind{8, "CDynamic", ElementKind::Dynamic, &OldDynamicRecordLength, &ConvertDynamicRecord},
 };
 

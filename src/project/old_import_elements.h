@@ -26,7 +26,7 @@ using OldRecordConverter = void (*)(const OldRecord& record, OldConversion& conv
 struct OldElementKind {
     std::uint8_t oldKind = 0;
     std::string_view className;
-    ElementKind newKind = ElementKind::Text;
+    ElementKind newKind = ElementKind::Chars;
     // Length of the record that starts at `at` in `file` (some kinds carry a length inside).
     std::uint64_t (*recordLength)(const OldRecord& file, std::size_t at, const std::string& what) = nullptr;
     OldRecordConverter convert = nullptr;

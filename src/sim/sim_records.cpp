@@ -128,11 +128,11 @@ SimScreen ReadScreen(std::span<const std::uint8_t> image, const DecodedScreen& s
             }
             case ElementKind::Dynamic: Declare(memory, out.dynamics.emplace_back(ReadDynamic(r, e.offset)).at); break;
             case ElementKind::Bar:
-            case ElementKind::Trend:
-                Declare(memory, out.graphs.emplace_back(ReadGraph(r, e.offset, e.kind == ElementKind::Trend)).at);
+            case ElementKind::Tide:
+                Declare(memory, out.graphs.emplace_back(ReadGraph(r, e.offset, e.kind == ElementKind::Tide)).at);
                 break;
-            case ElementKind::Text:
-            case ElementKind::Picture: break;
+            case ElementKind::Chars:
+            case ElementKind::DoVuzaPic: break;
         }
     }
     return out;

@@ -37,17 +37,17 @@ TEST(DynamicPageRulesTest, ChangesAndWhatTheyDo) {
         const char* what;
         const Protocol& protocol;
         std::function<void(CDynamic&)> change;
-        PageUpdate update;  // reposition, redraw, sub-types
+        PageUpdate update;
         const char* slot1;
         const char* slot2;
     };
     const Case cases[] = {
-        {"to HEX/BCD", modbus, [](CDynamic& e) { e.mode = 0; }, {false, true, false}, "12c", "0"},
-        {"unsigned", modbus, [](CDynamic& e) { e.signedValue = 0; }, {false, true, false}, "300", "0"},
-        {"byte area", p1, [](CDynamic& e) { e.area = 0; }, {false, true, false}, "127", "-5"},
-        {"double size", modbus, [](CDynamic& e) { e.doubleSize = 1; }, {true, true, false}, "300", "-5"},
-        {"inverse", modbus, [](CDynamic& e) { e.inverse = 1; }, {false, true, false}, "300", "-5"},
-        {"station", modbus, [](CDynamic& e) { e.station = 7; }, {false, false, false}, "300", "-5"},
+        {"to HEX/BCD", modbus, [](CDynamic& e) { e.mode = 0; }, {false}, "12c", "0"},
+        {"unsigned", modbus, [](CDynamic& e) { e.signedValue = 0; }, {false}, "300", "0"},
+        {"byte area", p1, [](CDynamic& e) { e.area = 0; }, {false}, "127", "-5"},
+        {"double size", modbus, [](CDynamic& e) { e.doubleSize = 1; }, {true}, "300", "-5"},
+        {"inverse", modbus, [](CDynamic& e) { e.inverse = 1; }, {false}, "300", "-5"},
+        {"station", modbus, [](CDynamic& e) { e.station = 7; }, {false}, "300", "-5"},
     };
     for (const Case& c : cases) {
         CDynamic e = ElementWithStates(c.protocol.protocol);
@@ -56,7 +56,6 @@ TEST(DynamicPageRulesTest, ChangesAndWhatTheyDo) {
         c.change(e);
         const PageUpdate u = ApplyDynamicPageChange(e, before, c.protocol.ctx());
         EXPECT_EQ(u.reposition, c.update.reposition) << c.what;
-        EXPECT_EQ(u.redraw, c.update.redraw) << c.what;
         EXPECT_EQ(e.valueTexts[1], c.slot1) << c.what;
         EXPECT_EQ(e.valueTexts[2], c.slot2) << c.what;
     }

@@ -22,20 +22,19 @@ TEST(LightPageRulesTest, WhatAChangeAsksFor) {
     struct Case {
         const char* name;
         void (*change)(CLight&);
-        bool reposition, redraw;
+        bool reposition;
     };
     const Case cases[] = {
-        {"double size", [](CLight& e) { e.doubleSize = 1; }, true, true},
-        {"shape", [](CLight& e) { e.symbol = 1; }, false, true},
-        {"logic", [](CLight& e) { e.inverse = 1; }, false, true},
-        {"address", [](CLight& e) { e.address = 7; }, false, false},
+        {"double size", [](CLight& e) { e.doubleSize = 1; }, true},
+        {"shape", [](CLight& e) { e.symbol = 1; }, false},
+        {"logic", [](CLight& e) { e.inverse = 1; }, false},
+        {"address", [](CLight& e) { e.address = 7; }, false},
     };
     for (const auto& c : cases) {
         CLight e(light);
         c.change(e);
         const PageUpdate update = ApplyLightPageChange(e, light, p.ctx());
         EXPECT_EQ(update.reposition, c.reposition) << c.name;
-        EXPECT_EQ(update.redraw, c.redraw) << c.name;
     }
 }
 
@@ -51,24 +50,21 @@ TEST(LightPageRulesTest, Protocol31FillsTheVariableAndKeepsTheModuleAddressCurre
     EXPECT_EQ(e.namedRegisterCode, 0x0701);
     const CLight before(e);
     e.address = 4;
-    const PageUpdate update = ApplyLightPageChange(e, before, p.ctx());
-    EXPECT_FALSE(update.refillSubTypes);
+    ApplyLightPageChange(e, before, p.ctx());
     EXPECT_EQ(e.namedRegisterCode, 0x0704);
 }
 
-TEST(TextPageRulesTest, ANewTextOrSizeRepositionsAndTheTextKeepsItsLimit) {
+TEST(CharsPageRulesTest, ANewTextOrSizeRepositionsAndTheTextKeepsItsLimit) {
     const Profiled p(3);
     CChars before(3, Point{0, 0}, "AB");
     CChars e(before);
     e.text = std::string(30, 'x');
-    const PageUpdate update = ApplyTextPageChange(e, before, p.ctx());
+    const PageUpdate update = ApplyCharsPageChange(e, before, p.ctx());
     EXPECT_TRUE(update.reposition);
     EXPECT_EQ(e.text.size(), kCharsTextLimit);
     CChars inverted(before);
     inverted.inverse = 1;
-    const PageUpdate redraw = ApplyTextPageChange(inverted, before, p.ctx());
-    EXPECT_FALSE(redraw.reposition);
-    EXPECT_TRUE(redraw.redraw);
+    EXPECT_FALSE(ApplyCharsPageChange(inverted, before, p.ctx()).reposition);
 }
 
 }  // namespace

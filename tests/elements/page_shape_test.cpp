@@ -7,13 +7,13 @@
 #include "elements/bar.h"
 #include "elements/bar_tide_page_rules.h"
 #include "elements/chars_page_rules.h"
+#include "elements/do_vuza_pic_page_rules.h"
 #include "elements/dynamic.h"
 #include "elements/dynamic_page_rules.h"
-#include "elements/function_key.h"
-#include "elements/function_key_page_rules.h"
+#include "elements/function.h"
+#include "elements/function_page_rules.h"
 #include "elements/light.h"
 #include "elements/light_page_rules.h"
-#include "elements/picture_page_rules.h"
 #include "elements/register.h"
 #include "elements/register_page_rules.h"
 #include "elements/tide.h"
@@ -58,13 +58,13 @@ void CheckShape(const PageRules<Element, Ranges, Controls>& rules, Make make, co
 
 TEST(PageShapeTest, EveryKindsRulesTakeTheShape) {
     CheckShape(
-        kTextPageRules, [](int p) { return std::make_unique<CChars>(p, Point{}, "Kelvo"); }, "text");
+        kCharsPageRules, [](int p) { return std::make_unique<CChars>(p, Point{}, "Kelvo"); }, "text");
     CheckShape(
         kRegisterPageRules, [](int p) { return std::make_unique<CRegister>(p); }, "register");
     CheckShape(
         kLightPageRules, [](int p) { return std::make_unique<CLight>(Point{}, p); }, "light");
     CheckShape(
-        kFunctionKeyPageRules, [](int p) { return std::make_unique<CFunction>(Point{}, p); }, "key");
+        kFunctionPageRules, [](int p) { return std::make_unique<CFunction>(Point{}, p); }, "key");
     CheckShape(
         kDynamicPageRules, [](int p) { return std::make_unique<CDynamic>(p, Point{}, "Kelvo"); }, "dynamic");
     CheckShape(

@@ -6,10 +6,10 @@
 
 #include "elements/bar.h"
 #include "elements/chars.h"
+#include "elements/do_vuza_pic.h"
 #include "elements/dynamic.h"
-#include "elements/function_key.h"
+#include "elements/function.h"
 #include "elements/light.h"
-#include "elements/picture.h"
 #include "elements/register.h"
 #include "elements/register_page_rules.h"
 #include "elements/tide.h"

@@ -296,7 +296,6 @@ TEST(RegisterPageRulesTest, Protocol31FollowsModuleVariableAndNumber) {
     EXPECT_EQ(start.variableAddress, 0x0102);
 
     Changed du = Change(p, start, [](CRegister& e) { e.area = kKtcDu; });
-    EXPECT_TRUE(du.update.refillSubTypes);
     EXPECT_EQ(du.element.subType, 0);      // DU has 4 variables
     EXPECT_EQ(du.element.subAddress, 31);  // "OP1"
     EXPECT_EQ(du.element.variableType, 0x32);
@@ -304,7 +303,6 @@ TEST(RegisterPageRulesTest, Protocol31FollowsModuleVariableAndNumber) {
 
     Changed moved = Change(p, du.element, [](CRegister& e) { e.address = 9; });
     EXPECT_EQ(moved.element.variableAddress, 0x0709);
-    EXPECT_FALSE(moved.update.refillSubTypes);
 
     // A 32-bit variable widens the limit range; a 16-bit one brings the limits back.
     CRegister wide(31);
@@ -317,7 +315,7 @@ TEST(RegisterPageRulesTest, Protocol31FollowsModuleVariableAndNumber) {
     EXPECT_EQ(narrow.element.inputUpper, 65535);
 }
 
-TEST(RegisterPageRulesTest, PositionAndRedraw) {
+TEST(RegisterPageRulesTest, PositionAndReposition) {
     const Protocol p(3);
     const CRegister start(3);
     Changed moved = Change(p, start, [](CRegister& e) {
@@ -325,15 +323,13 @@ TEST(RegisterPageRulesTest, PositionAndRedraw) {
         e.y = 16;
     });
     EXPECT_EQ(moved.element.rect, (Rect{9, 36, 9 + 5 * 18, 72}));
-    EXPECT_TRUE(moved.update.redraw);
     EXPECT_FALSE(moved.update.reposition);
 
     Changed inverted = Change(p, start, [](CRegister& e) { e.inverse = 1; });
-    EXPECT_TRUE(inverted.update.redraw);
     EXPECT_FALSE(inverted.update.reposition);
 
     Changed nothing = Change(p, start, [](CRegister&) {});
-    EXPECT_FALSE(nothing.update.redraw || nothing.update.reposition || nothing.update.refillSubTypes);
+    EXPECT_FALSE(nothing.update.reposition);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "elements/chars.h"
+#include "elements/do_vuza_pic.h"
 #include "elements/dynamic.h"
-#include "elements/function_key.h"
+#include "elements/function.h"
 #include "elements/light.h"
-#include "elements/picture.h"
 #include "elements/register.h"
 #include "fixtures/recording_prompter.h"
 #include "image/driver_version_source.h"

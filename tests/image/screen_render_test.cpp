@@ -99,7 +99,7 @@ TEST(ScreenRenderTest, EachScreenShowsTheDotsTheCanvasDraws) {
         // Graphs are outlines on the panel: their insides are left out of the comparison.
         for (const auto& e : project->screens[s]->elements) {
             const auto kind = static_cast<ElementKind>(e->kind);
-            if (kind != ElementKind::Bar && kind != ElementKind::Trend) continue;
+            if (kind != ElementKind::Bar && kind != ElementKind::Tide) continue;
             const Rect inside = DotRect(e->rect).Inflated(-1);
             d.canvas.FillRect(inside, RasterPainter::kUnpainted);
             d.panel.FillRect(inside, RasterPainter::kUnpainted);

@@ -42,12 +42,12 @@ TEST(CanvasEdit, InsertRectangleSnapsToTheGridAndStaysInside) {
 TEST(CanvasEdit, PlacedElementIsClampedIntoTheCanvas) {
     CProject project;
     project.ResetForNewProject(45);
-    const auto text = CreateForInsert(ElementKind::Text, project, {270, 120});
+    const auto text = CreateForInsert(ElementKind::Chars, project, {270, 120});
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->IsInsideCanvas(project.Canvas()));
     EXPECT_EQ(text->rect.right, 288);
     EXPECT_EQ(text->rect.bottom, 144);
-    EXPECT_FALSE(CreateForInsert(ElementKind::Picture, project, {0, 0}));  // no image, no picture
+    EXPECT_FALSE(CreateForInsert(ElementKind::DoVuzaPic, project, {0, 0}));  // no image, no picture
 }
 
 TEST(CanvasEdit, MoveByDotsKeepsTheElementInside) {

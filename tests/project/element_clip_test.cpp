@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "elements/do_vuza_pic.h"
 #include "elements/element_registry.h"
-#include "elements/picture.h"
 #include "project/main_view.h"
 #include "support/archive.h"
 

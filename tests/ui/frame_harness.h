@@ -21,6 +21,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 using image_test::TempDir;
 
 // Answers the file dialogs from queues; nullopt (cancel) when a queue runs dry.
@@ -47,12 +49,12 @@ private:
 // Confirms the current settings, or what the test set; cancels when `cancel` is set.
 class FakePlc : public ui::PlcSelector {
 public:
-    std::optional<PlcChoice> Choose(const PlcChoice& current) override {
+    std::optional<ui::PlcChoice> Choose(const ui::PlcChoice& current) override {
         ++calls;
         if (cancel) return std::nullopt;
         return answer.value_or(current);
     }
-    std::optional<PlcChoice> answer;
+    std::optional<ui::PlcChoice> answer;
     bool cancel = false;
     int calls = 0;
 };

@@ -10,10 +10,10 @@
 
 #include "app/document_rules.h"
 #include "image/data_files.h"
-#include "ui/app/command_icons.h"
 #include "ui/app/command_table.h"
-#include "ui/canvas/dorva_view.h"
+#include "ui/app/dorva_view.h"
 #include "ui/document/dorva_doc.h"
+#include "ui/widgets/command_icons.h"
 
 namespace kelvo::ui {
 namespace {

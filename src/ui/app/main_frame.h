@@ -28,9 +28,8 @@ class CDorvaDoc;
 class CDorvaView;
 class FileChooser;
 class PlcSelector;
-}  // namespace kelvo::ui
-
 struct PlcChoice;
+}  // namespace kelvo::ui
 
 namespace kelvo::ui {
 

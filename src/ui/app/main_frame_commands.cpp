@@ -19,8 +19,8 @@
 #include "project/comm_settings_rules.h"
 #include "protocols/protocol_catalogue.h"
 #include "support/prompter.h"
+#include "ui/app/dorva_view.h"
 #include "ui/app/main_frame.h"
-#include "ui/canvas/dorva_view.h"
 #include "ui/canvas/picture_file.h"
 #include "ui/commands/snapshot_command.h"
 #include "ui/dialogs/about_dialog.h"
@@ -73,7 +73,7 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::ViewStatusBar, [this](bool shown) { statusBar()->setVisible(shown); });
     for (const auto& [id, list] : actions_) {
         const auto kind = InsertKindOf(id);
-        if (!kind || kind == ElementKind::Picture) continue;
+        if (!kind || kind == ElementKind::DoVuzaPic) continue;
         on(id, [this, kind](bool checked) { view_->SetInsertKind(checked ? kind : std::nullopt); });
     }
     connect(toolBar_, &QToolBar::visibilityChanged, this, [this] { RefreshCommands(); });
@@ -184,7 +184,7 @@ void CMainFrame::ChoosePlc() {
 }
 
 void CMainFrame::InsertPicture() {
-    if (view_->insertKind() == ElementKind::Picture) {
+    if (view_->insertKind() == ElementKind::DoVuzaPic) {
         view_->SetInsertKind(std::nullopt);
         return;
     }

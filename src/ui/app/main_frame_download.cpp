@@ -10,7 +10,9 @@
 #include "serial/remembered_port.h"
 #include "support/file_io.h"
 #include "support/prompter.h"
+#include "ui/app/dorva_view.h"
 #include "ui/app/main_frame.h"
+#include "ui/canvas/canvas_area.h"
 #include "ui/dialogs/com_port_dialog.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/download/download_compile.h"
@@ -73,7 +75,8 @@ void CMainFrame::Download() {
     if (dialog.Run() != kResultOk || !panel) return;
     // What the built-in panel received, for a user without hardware to look at.
     if (const auto received = panel->LastImage()) {
-        ShowVirtualPanelWindow(this, *received, {fonts.DoubleByte().bytes, fonts.SingleByte().bytes});
+        ShowVirtualPanelWindow(this, *received, {fonts.DoubleByte().bytes, fonts.SingleByte().bytes},
+                               VirtualPanelLook(view_->canvasArea().look()));
     }
 }
 

@@ -15,12 +15,12 @@
 #include "image/data_files.h"
 #include "project/project.h"
 #include "ui/app/capacity_meter.h"
+#include "ui/app/dorva_view.h"
 #include "ui/app/main_frame.h"
+#include "ui/app/view_panes.h"
 #include "ui/canvas/canvas_area.h"
 #include "ui/canvas/canvas_tool.h"
-#include "ui/canvas/dorva_view.h"
 #include "ui/canvas/picture_file.h"
-#include "ui/canvas/view_panes.h"
 #include "ui/document/dorva_doc.h"
 
 namespace kelvo::ui {

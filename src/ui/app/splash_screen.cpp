@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "ui/app/command_icons.h"
+#include "ui/widgets/command_icons.h"
 
 namespace kelvo::ui {
 

@@ -7,11 +7,10 @@
 #include <cmath>
 
 #include "project/project.h"
+#include "ui/canvas/canvas_host.h"
 #include "ui/canvas/canvas_tool.h"
-#include "ui/canvas/dorva_view.h"
-#include "ui/canvas/dot_raster.h"
-#include "ui/canvas/view_panes.h"
 #include "ui/document/dorva_doc.h"
+#include "ui/drawing/dot_raster.h"
 
 namespace kelvo::ui {
 namespace {
@@ -27,14 +26,10 @@ void OutlineOutside(QPainter& p, const QRect& r, int width, const QColor& colour
 }
 
 // A whole device-pixel ratio draws the dots at the device's own pixels; others are scaled.
-int WholeDeviceRatio(qreal ratio) {
-    const int whole = static_cast<int>(std::lround(ratio));
-    return whole >= 1 && std::abs(ratio - whole) < 0.01 ? whole : 1;
-}
 
 }  // namespace
 
-CCanvasArea::CCanvasArea(CDorvaView& view, QWidget* parent)
+CCanvasArea::CCanvasArea(CanvasHost& view, QWidget* parent)
     : QWidget(parent), view_(view), canvas_(CanvasSize::ForProtocol(0)) {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -72,21 +67,25 @@ CanvasZoom CCanvasArea::FitZoom(QSize area) const {
     return CanvasZoom::Fit(area - QSize(2 * kMargin, 2 * kMargin), QSize(canvas_.WidthDots(), canvas_.HeightDots()));
 }
 
-void CCanvasArea::UpdateSize() {
-    setFixedSize(look_.zoom.DotEdge(canvas_.WidthDots()) + 2 * kMargin,
-                 look_.zoom.DotEdge(canvas_.HeightDots()) + 2 * kMargin);
+CanvasZoom CCanvasArea::ScreenZoom() const { return look_.zoom.OnScreen(devicePixelRatioF()); }
+
+QSize CCanvasArea::CanvasPixels() const {
+    const CanvasZoom zoom = ScreenZoom();
+    return {zoom.DotEdge(canvas_.WidthDots()) + 2 * kMargin, zoom.DotEdge(canvas_.HeightDots()) + 2 * kMargin};
 }
+
+void CCanvasArea::UpdateSize() { setFixedSize(CanvasPixels()); }
 
 QPointF CCanvasArea::PanelPoint(QPointF widgetPoint) const { return widgetPoint - QPointF(kMargin, kMargin); }
 
 Point CCanvasArea::ToCanvasPixels(QPointF widgetPoint) const {
-    return look_.zoom.ToCanvasPixels(PanelPoint(widgetPoint));
+    return ScreenZoom().ToCanvasPixels(PanelPoint(widgetPoint));
 }
 
-Point CCanvasArea::ToDots(QPointF widgetPoint) const { return look_.zoom.ToDots(PanelPoint(widgetPoint)); }
+Point CCanvasArea::ToDots(QPointF widgetPoint) const { return ScreenZoom().ToDots(PanelPoint(widgetPoint)); }
 
 QRect CCanvasArea::WidgetRect(const Rect& pixels) const {
-    return look_.zoom.PixelsOf(DotRect(pixels)).translated(kMargin, kMargin);
+    return ScreenZoom().PixelsOf(DotRect(pixels)).translated(kMargin, kMargin);
 }
 
 bool CCanvasArea::event(QEvent* event) {
@@ -110,7 +109,9 @@ void CCanvasArea::paintEvent(QPaintEvent*) {
         // Tail first, so the head (the selected element) ends on top.
         for (auto it = screen->elements.rbegin(); it != screen->elements.rend(); ++it) (*it)->Draw(dots, drawContext_);
     }
-    const int ratio = WholeDeviceRatio(devicePixelRatioF());
+    // Drawn in device pixels, a whole number a dot, and placed without scaling.
+    const qreal ratio = devicePixelRatioF();
+    if (size() != CanvasPixels()) UpdateSize();  // moved to a screen of another scale
     PanelLook device = look_;
     device.zoom = look_.zoom.OnDevice(ratio);
     QImage picture = PanelPicture(dots, device);
@@ -182,7 +183,7 @@ void CCanvasArea::keyPressEvent(QKeyEvent* event) {
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (view_.selectedElement() >= 0) view_.panes().FocusPane(CViewPanes::Properties);
+            if (view_.selectedElement() >= 0) view_.FocusProperties();
             return;
         default: QWidget::keyPressEvent(event);
     }

@@ -4,12 +4,12 @@
 
 #include "elements/draw_context.h"
 #include "elements/geometry.h"
-#include "ui/canvas/canvas_zoom.h"
-#include "ui/canvas/panel_picture.h"
+#include "ui/drawing/canvas_zoom.h"
+#include "ui/drawing/panel_picture.h"
 
 namespace kelvo::ui {
 
-class CDorvaView;
+class CanvasHost;
 
 // The panel's display at the chosen zoom: the current screen's elements as the panel shows them,
 // with the selection's outline or the insert rectangle. The mouse goes to the view's tool of the
@@ -20,7 +20,7 @@ public:
     // Room around the panel for the selection's outline.
     static constexpr int kMargin = 4;
 
-    explicit CCanvasArea(CDorvaView& view, QWidget* parent = nullptr);
+    explicit CCanvasArea(CanvasHost& view, QWidget* parent = nullptr);
     // Sizes the area for a protocol's panel (192 or 128 dots wide).
     void SetCanvas(CanvasSize size);
     CanvasSize canvas() const { return canvas_; }
@@ -66,10 +66,13 @@ protected:
 
 private:
     void UpdateSize();
+    // The zoom in this screen's pixels (see CanvasZoom::OnScreen) and the widget size it gives.
+    CanvasZoom ScreenZoom() const;
+    QSize CanvasPixels() const;
     QPointF PanelPoint(QPointF widgetPoint) const;
     void PaintFrames(QPainter& painter);
 
-    CDorvaView& view_;
+    CanvasHost& view_;
     CanvasSize canvas_;
     bool hasCanvas_ = false;
     DrawContext drawContext_;

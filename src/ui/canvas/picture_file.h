@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "elements/picture.h"
+#include "elements/do_vuza_pic.h"
 
 namespace kelvo {
 class Prompter;

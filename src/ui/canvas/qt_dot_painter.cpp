@@ -2,11 +2,11 @@
 
 #include <QRect>
 
-#include "ui/canvas/canvas_zoom.h"
+#include "ui/drawing/canvas_zoom.h"
 
 #include <vector>
 
-namespace kelvo {
+namespace kelvo::ui {
 namespace {
 
 int DotOfPixel(int p) { return ui::CanvasZoom::Original().DotOfPixel(p); }
@@ -58,4 +58,4 @@ void QtDotPainter::Bitmap(Point topLeft, const RowBitmap& bitmap, Color dot, Col
               [&](int row, int column) { return bitmap.At(row, column); });
 }
 
-}  // namespace kelvo
+}  // namespace kelvo::ui

@@ -3,9 +3,9 @@
 #include <QPainter>
 
 #include "elements/painter.h"
-#include "ui/canvas/panel_palette.h"
+#include "ui/drawing/panel_palette.h"
 
-namespace kelvo {
+namespace kelvo::ui {
 
 // The painter interface on a QPainter at 2.25 pixels per dot, in the panel's palette: a dot at
 // (x, y) fills the pixels whose centres lie in [x * 2.25, (x + 1) * 2.25) across and likewise
@@ -35,4 +35,4 @@ private:
     QImage scratch_;
 };
 
-}  // namespace kelvo
+}  // namespace kelvo::ui

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/app/command_icons.h"
+#include "ui/widgets/command_icons.h"
 
 namespace kelvo::ui {
 

@@ -7,13 +7,13 @@
 #include "elements/alarm_list.h"
 #include "protocols/protocol_context.h"
 
+class QTableWidget;
+
+namespace kelvo::ui {
 class CAddressControls;
 class CBoundIndexCombo;
 class CNumEdit;
 class CTextLimitEdit;
-class QTableWidget;
-
-namespace kelvo::ui {
 
 // "报警列表": the starting coil of the alarm list and one text per coil. Works on a copy of the
 // project's list; after OK, list() holds the edited one for the caller to store as one step.

@@ -2,9 +2,8 @@
 #include <QDialog>
 #include <cstdint>
 
-class CNumEdit;
-
 namespace kelvo::ui {
+class CNumEdit;
 
 // "复制画面": the number of the screen the current screen is copied to.
 class CCopyScreenDialog : public QDialog {

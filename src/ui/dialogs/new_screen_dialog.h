@@ -5,14 +5,13 @@
 
 #include <string>
 
-class CNumEdit;
-class CTextLimitEdit;
-
 namespace kelvo {
 class Prompter;
 }
 
 namespace kelvo::ui {
+class CNumEdit;
+class CTextLimitEdit;
 
 // "新建画面": the new screen's number and description. OK with the number of an existing
 // screen says so and keeps the dialog open.

@@ -19,7 +19,7 @@
 #include "ui/widgets/number_guard.h"
 #include "ui/widgets/number_pair.h"
 
-using kelvo::PanelFlag;
+namespace kelvo::ui {
 
 namespace {
 
@@ -190,8 +190,6 @@ void CPanelSettingsDialog::KeepUntouched() {
     keep(saverDelay_->IsChanged(), working_.screenSaverDelay, original_.screenSaverDelay);
     keep(area_->IsChanged(), working_.controlRegisterArea, original_.controlRegisterArea);
 }
-
-namespace kelvo::ui {
 
 void EditPanelSettings(CDorvaDoc& doc, QWidget* parent) {
     const CProject& project = doc.project();

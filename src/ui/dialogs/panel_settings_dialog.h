@@ -11,16 +11,16 @@
 #include "project/panel_settings_rules.h"
 #include "project/project.h"
 
-class CBoundIndexCombo;
-class CNumEdit;
-class CNumSpinCtrl;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
 
 namespace kelvo::ui {
+
+class CBoundIndexCombo;
+class CNumEdit;
+class CNumSpinCtrl;
 class CDorvaDoc;
-}
 
 class CPanelSettingsDialog : public QDialog {
     Q_OBJECT
@@ -63,7 +63,6 @@ private:
     std::set<const CNumSpinCtrl*> edited_;  // boxes the user typed in or stepped
 };
 
-namespace kelvo::ui {
 // Runs the dialog over the document's project; OK with changed values pushes one undo step.
 void EditPanelSettings(CDorvaDoc& doc, QWidget* parent);
 }  // namespace kelvo::ui

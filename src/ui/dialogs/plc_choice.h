@@ -4,6 +4,8 @@
 
 #include "project/project.h"
 
+namespace kelvo::ui {
+
 // What the PLC selection edits of a project: the protocol and the serial parameters of the
 // panel's PLC port. The protocol's position in the driver file's list travels in the
 // DriverSelection beside it.
@@ -24,3 +26,5 @@ inline std::optional<int> PanelModelEntry(int protocol) {
     if (protocol < PanelModelProtocol(0) || protocol >= PanelModelProtocol(kPanelModelCount)) return std::nullopt;
     return protocol - PanelModelProtocol(0);
 }
+
+}  // namespace kelvo::ui

@@ -24,6 +24,8 @@
 #include "ui/widgets/number_guard.h"
 #include "ui/widgets/number_pair.h"
 
+namespace kelvo::ui {
+
 using kelvo::CommParameter;
 
 namespace {
@@ -201,3 +203,5 @@ std::string CPlcSelectionDialog::statusText() const {
     if (!driverFound_) return std::string(kelvo::ProtocolCatalogue::Name(working_.protocol));
     return kelvo::ProtocolCatalogue::StatusText(working_.protocol, drivers_.driverVersion);
 }
+
+}  // namespace kelvo::ui

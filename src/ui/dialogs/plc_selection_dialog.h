@@ -23,16 +23,18 @@
 #include "image/driver_selection.h"
 #include "ui/dialogs/plc_choice.h"
 
-class CBoundIndexCombo;
 class QCheckBox;
-class CNumEdit;
-class CNumSpinCtrl;
 class QComboBox;
 class QLabel;
 
 namespace kelvo {
 class Prompter;
 }
+
+namespace kelvo::ui {
+class CBoundIndexCombo;
+class CNumEdit;
+class CNumSpinCtrl;
 
 class CPlcSelectionDialog : public QDialog {
     Q_OBJECT
@@ -85,3 +87,5 @@ private:
     CNumEdit* timeoutEdit_ = nullptr;
     CNumSpinCtrl* timeoutSpin_ = nullptr;
 };
+
+}  // namespace kelvo::ui

@@ -117,7 +117,7 @@ void CEditSession::SetInsertKind(std::optional<ElementKind> kind) {
 void CEditSession::StartPictureInsert(MonoBitmap image) {
     insertRect_ = canvas_edit::PictureInsertRect(image.width, image.height);
     importedPicture_ = std::move(image);
-    insertKind_ = ElementKind::Picture;
+    insertKind_ = ElementKind::DoVuzaPic;
     selected_ = nullptr;
     further_.clear();
     emit changed();

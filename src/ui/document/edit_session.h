@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "elements/do_vuza_pic.h"
 #include "elements/element_kind.h"
 #include "elements/geometry.h"
-#include "elements/picture.h"
 
 namespace kelvo {
 class CBase;

@@ -17,9 +17,9 @@
 #include "sim/panel_simulation.h"
 #include "support/format_error.h"
 #include "ui/app/message_texts.h"
-#include "ui/canvas/panel_picture.h"
 #include "ui/download/panel_keypad.h"
 #include "ui/download/panel_memory_table.h"
+#include "ui/drawing/panel_picture.h"
 
 namespace kelvo::ui {
 namespace {
@@ -49,11 +49,13 @@ QString ShowsText(const CPanelSimulation& sim) {
 
 }  // namespace
 
-CVirtualPanelWindow::CVirtualPanelWindow(const Bytes& received, const DrawContext& fonts, QWidget* parent)
+CVirtualPanelWindow::CVirtualPanelWindow(const Bytes& received, const DrawContext& fonts, const PanelLook& look,
+                                         QWidget* parent)
     : QWidget(parent, Qt::Window),
       doubleByteFont_(CopyOf(fonts.doubleByteFont)),
       singleByteFont_(CopyOf(fonts.singleByteFont)),
       fonts_{SpanOf(doubleByteFont_), SpanOf(singleByteFont_)},
+      look_(look),
       screens_(new QListWidget(this)),
       display_(new QLabel(this)),
       check_(new QLabel(this)) {
@@ -156,8 +158,13 @@ QWidget* CVirtualPanelWindow::MakePanel() {
 QImage CVirtualPanelWindow::Picture(const std::function<void(Painter&)>& draw) const {
     if (!render_) return {};
     try {
-        // The canvas's own look: its palette at its original 2.25 pixels per dot.
-        return PanelPicture(render_->WidthDots(), render_->HeightDots(), PanelLook{}, draw);
+        // The canvas's look, drawn in device pixels so that a dot is as even as on the canvas.
+        const qreal ratio = devicePixelRatioF();
+        PanelLook device = look_;
+        device.zoom = look_.zoom.OnDevice(ratio);
+        QImage picture = PanelPicture(render_->WidthDots(), render_->HeightDots(), device, draw);
+        picture.setDevicePixelRatio(ratio);
+        return picture;
     } catch (const std::exception&) {
         return {};
     }
@@ -215,11 +222,20 @@ void CVirtualPanelWindow::keyReleaseEvent(QKeyEvent* event) {
     if (!PassKey(*event, false)) QWidget::keyReleaseEvent(event);
 }
 
-CVirtualPanelWindow* ShowVirtualPanelWindow(QWidget* owner, const Bytes& received, const DrawContext& fonts) {
+PanelLook VirtualPanelLook(const PanelLook& canvas) {
+    constexpr int kLargest = 4;
+    PanelLook look = canvas;
+    look.cellGrid = false;
+    if (!look.zoom.IsOriginal() && look.zoom.PixelsPerDot() > kLargest) look.zoom = CanvasZoom::Whole(kLargest);
+    return look;
+}
+
+CVirtualPanelWindow* ShowVirtualPanelWindow(QWidget* owner, const Bytes& received, const DrawContext& fonts,
+                                            const PanelLook& look) {
     for (auto* earlier : owner->findChildren<CVirtualPanelWindow*>(Qt::FindDirectChildrenOnly)) {
         earlier->close();
     }
-    auto* window = new CVirtualPanelWindow(received, fonts, owner);
+    auto* window = new CVirtualPanelWindow(received, fonts, look, owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return window;

@@ -8,6 +8,7 @@
 #include "elements/painter.h"
 #include "support/bytes.h"
 #include "support/failure.h"
+#include "ui/drawing/panel_picture.h"
 
 class QLabel;
 class QListWidget;
@@ -34,7 +35,9 @@ class CVirtualPanelWindow : public QWidget {
 public:
     // `received` as the panel stored it (transfer padding included); the fonts give the
     // registers' digits. Keeps copies of all three.
-    CVirtualPanelWindow(const Bytes& received, const DrawContext& fonts, QWidget* parent = nullptr);
+    // `look` is the canvas's (zoom and palette), so the panel's dots look the same in both.
+    CVirtualPanelWindow(const Bytes& received, const DrawContext& fonts, const PanelLook& look = {},
+                        QWidget* parent = nullptr);
     ~CVirtualPanelWindow() override;
 
     QListWidget& screenList() { return *screens_; }
@@ -43,8 +46,8 @@ public:
     CPanelKeypad* keypad() { return keypad_; }
     CPanelMemoryTable* memoryTable() { return memory_; }
     CPanelSimulation* simulation() { return sim_.get(); }
-    // Screen `index` as the canvas shows it, at 2.25 pixels per dot; a null image when it
-    // cannot be drawn.
+    // Screen `index` as the canvas shows it, in the window's look; a null image when it cannot
+    // be drawn.
     QImage ScreenPicture(int index) const;
     // What the simulated panel shows now; a null image without a simulation.
     QImage DisplayPicture() const;
@@ -65,6 +68,7 @@ private:
     Bytes doubleByteFont_;
     Bytes singleByteFont_;
     DrawContext fonts_;
+    PanelLook look_;
     std::unique_ptr<CScreenRender> render_;
     std::unique_ptr<CPanelSimulation> sim_;
     std::unique_ptr<CMemoryNames> names_;
@@ -79,6 +83,11 @@ private:
 
 // Opens the window for a completed download over `owner`, closing the one of an earlier
 // download; it deletes itself when closed.
-CVirtualPanelWindow* ShowVirtualPanelWindow(QWidget* owner, const Bytes& received, const DrawContext& fonts);
+// The canvas's look for the window: its palette and zoom, at most 4 pixels a dot so the window
+// fits a laptop screen beside its keypad, and no cell grid (the panel has none).
+PanelLook VirtualPanelLook(const PanelLook& canvas);
+
+CVirtualPanelWindow* ShowVirtualPanelWindow(QWidget* owner, const Bytes& received, const DrawContext& fonts,
+                                            const PanelLook& look = {});
 
 }  // namespace kelvo::ui

@@ -85,7 +85,7 @@ void CBarTidePage::FillKind(CBarTide& e, const BarTidePageRanges& ranges, const 
                             const ProtocolContext& ctx) {
     // One page class serves both kinds: the group's title names the kind shown.
     if (auto* group = findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
-        group->setTitle(e.Kind() == ElementKind::Trend ? QStringLiteral("趋势图属性") : QStringLiteral("棒状图属性"));
+        group->setTitle(e.Kind() == ElementKind::Tide ? QStringLiteral("趋势图属性") : QStringLiteral("棒状图属性"));
     }
     FillRegister(e, ranges, controls, ctx);
     FillDisplay(e, ranges, controls);

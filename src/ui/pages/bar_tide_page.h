@@ -3,10 +3,6 @@
 #include "ui/pages/mode_radios.h"
 #include "ui/pages/rules_page.h"
 
-class CAddressControls;
-class CBoundIndexCombo;
-class CNumEdit;
-class CNumSpinCtrl;
 class QCheckBox;
 class QRadioButton;
 class QWidget;
@@ -16,6 +12,10 @@ class CBarTide;
 }
 
 namespace kelvo::ui {
+class CAddressControls;
+class CBoundIndexCombo;
+class CNumEdit;
+class CNumSpinCtrl;
 
 // The page bar graphs and trend graphs share: position and size, the register, the value mode,
 // the scales, and the bar's direction or the trend's sampling.

@@ -7,9 +7,6 @@
 #include "ui/pages/mode_radios.h"
 #include "ui/pages/rules_page.h"
 
-class CAddressControls;
-class CNumEdit;
-class CTextLimitEdit;
 class QCheckBox;
 class QRadioButton;
 class QTableWidget;
@@ -19,6 +16,9 @@ class CDynamic;
 }
 
 namespace kelvo::ui {
+class CAddressControls;
+class CNumEdit;
+class CTextLimitEdit;
 
 // "动态文本属性": position, attributes, the register, the value mode and the state table of a
 // dynamic text. A value and a text edit float over the table's cells; leaving one stores the cell.

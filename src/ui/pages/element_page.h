@@ -18,8 +18,6 @@
 #include "support/num_edit_rules.h"
 #include "ui/widgets/number_pair.h"
 
-class CNumEdit;
-class CNumSpinCtrl;
 class QCheckBox;
 class QGridLayout;
 class QHBoxLayout;
@@ -31,6 +29,8 @@ class CBase;
 }
 
 namespace kelvo::ui {
+class CNumEdit;
+class CNumSpinCtrl;
 
 class CDorvaDoc;
 

@@ -3,13 +3,13 @@
 #include "project/main_view.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/pages/bar_tide_page.h"
+#include "ui/pages/chars_page.h"
+#include "ui/pages/do_vuza_pic_page.h"
 #include "ui/pages/dynamic_page.h"
-#include "ui/pages/function_key_page.h"
+#include "ui/pages/function_page.h"
 #include "ui/pages/light_page.h"
-#include "ui/pages/picture_page.h"
 #include "ui/pages/property_area.h"
 #include "ui/pages/register_page.h"
-#include "ui/pages/text_page.h"
 
 namespace kelvo::ui {
 namespace {
@@ -25,14 +25,10 @@ ElementPageEntry Entry(ElementKind kind) {
 
 std::span<const ElementPageEntry> ElementPageTable() {
     static const ElementPageEntry table[] = {
-        Entry<CTextPage>(ElementKind::Text),
-        Entry<CRegisterPage>(ElementKind::Register),
-        Entry<CLightPage>(ElementKind::Light),
-        Entry<CDynamicPage>(ElementKind::Dynamic),
-        Entry<CFunctionKeyPage>(ElementKind::Function),
-        Entry<CBarTidePage>(ElementKind::Bar),
-        Entry<CBarTidePage>(ElementKind::Trend),
-        Entry<CPicturePage>(ElementKind::Picture),
+        Entry<CCharsPage>(ElementKind::Chars),       Entry<CRegisterPage>(ElementKind::Register),
+        Entry<CLightPage>(ElementKind::Light),       Entry<CDynamicPage>(ElementKind::Dynamic),
+        Entry<CFunctionPage>(ElementKind::Function), Entry<CBarTidePage>(ElementKind::Bar),
+        Entry<CBarTidePage>(ElementKind::Tide),      Entry<CDoVuzaPicPage>(ElementKind::DoVuzaPic),
     };
     return table;
 }

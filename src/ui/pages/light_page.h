@@ -2,11 +2,11 @@
 #include "elements/light_page_rules.h"
 #include "ui/pages/rules_page.h"
 
-class CAddressControls;
-class CBoundIndexCombo;
 class QCheckBox;
 
 namespace kelvo::ui {
+class CAddressControls;
+class CBoundIndexCombo;
 
 // "指示灯属性": position, "倍角", the coil's address and the lamp's shape and logic.
 class CLightPage : public CRulesPage<CLight, LightPageRanges, LightPageControls> {

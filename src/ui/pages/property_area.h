@@ -2,7 +2,7 @@
 // The property area below the canvas: exactly one page visible at a time.
 //
 // How element pages plug in: create the page once and register it for its kind,
-//     area.RegisterElementPage(ElementKind::Text, page, [page](CBase& e) { page->Fill(e); });
+//     area.RegisterElementPage(ElementKind::Chars, page, [page](CBase& e) { page->Fill(e); });
 // The view calls ShowFor(element) whenever the selection changes: the element's registered page
 // is filled and shown, a placeholder when its kind has none, the screen page when nothing is
 // selected (null).

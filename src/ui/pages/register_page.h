@@ -7,14 +7,14 @@
 #include "ui/pages/mode_radios.h"
 #include "ui/pages/rules_page.h"
 
-class CAddressControls;
-class CBoundIndexCombo;
-class CNumEdit;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
 
 namespace kelvo::ui {
+class CAddressControls;
+class CBoundIndexCombo;
+class CNumEdit;
 
 // "寄存器属性": position, "倍角" and "反相", the display (digits, decimals, mode, sign), the
 // register's address, data mode, "设  定", "加  密", "上下限" and the four limit boxes.

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-class CNumEdit;
-class CTextLimitEdit;
 class QLabel;
 
 namespace kelvo {
@@ -12,6 +10,8 @@ class CMainView;
 }
 
 namespace kelvo::ui {
+class CNumEdit;
+class CTextLimitEdit;
 
 // "画面属性": the current screen's description and its up-key and down-key targets. The boxes
 // edit copies; `edited` tells the view, which makes the change an undo step.

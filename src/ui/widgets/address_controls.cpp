@@ -11,6 +11,8 @@
 #include "ui/widgets/num_spin_ctrl.h"
 #include "ui/widgets/number_pair.h"
 
+namespace kelvo::ui {
+
 using kelvo::AddressControlState;
 using kelvo::NumberBoxRange;
 
@@ -99,3 +101,5 @@ void CAddressControls::Fill(const kelvo::ProtocolContext& ctx, kelvo::AddressUse
     offsetSpin_->setVisible(offset);
     offset_->setEnabled(s.offsetEnabled && offsetRange.min < offsetRange.max);
 }
+
+}  // namespace kelvo::ui

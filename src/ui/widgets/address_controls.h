@@ -4,11 +4,13 @@
 
 #include "elements/address_rules.h"
 
+class QGridLayout;
+class QLabel;
+
+namespace kelvo::ui {
 class CBoundIndexCombo;
 class CNumEdit;
 class CNumSpinCtrl;
-class QGridLayout;
-class QLabel;
 
 // The fields of an element that the address controls edit; a null field has no control.
 struct AddressFields {
@@ -65,3 +67,5 @@ private:
     CNumEdit* offset_;
     QGridLayout* grid_;
 };
+
+}  // namespace kelvo::ui

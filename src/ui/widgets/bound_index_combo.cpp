@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kelvo::ui {
+
 CBoundIndexCombo::CBoundIndexCombo(QWidget* parent) : QComboBox(parent) {
     // Only the user's choice arrives here; setCurrentIndex does not emit activated.
     connect(this, &QComboBox::activated, this, &CBoundIndexCombo::OnActivated);
@@ -24,3 +26,5 @@ void CBoundIndexCombo::OnActivated(int index) {
     *bound_ = static_cast<std::uint8_t>(index);
     changed_ = true;
 }
+
+}  // namespace kelvo::ui

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+namespace kelvo::ui {
+
 // A combo box bound to one byte that holds the chosen position in its list. Binding keeps the
 // byte inside the list and selects it; a choice of the user stores the new position and sets the
 // changed flag, a selection made by the program does neither.
@@ -25,3 +27,5 @@ private:
     std::uint8_t* bound_ = nullptr;
     bool changed_ = false;
 };
+
+}  // namespace kelvo::ui

@@ -5,6 +5,8 @@
 
 #include "ui/widgets/status_note.h"
 
+namespace kelvo::ui {
+
 using kelvo::NumValidity;
 
 CNumEdit::CNumEdit(QWidget* parent) : QLineEdit(parent) {
@@ -120,3 +122,5 @@ void CNumEdit::focusOutEvent(QFocusEvent* event) {
     Settle();
     QLineEdit::focusOutEvent(event);
 }
+
+}  // namespace kelvo::ui

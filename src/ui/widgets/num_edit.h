@@ -4,6 +4,8 @@
 
 #include "support/num_edit_rules.h"
 
+namespace kelvo::ui {
+
 // A numeric box bound to a variable: it keeps the variable equal to a valid text while the user
 // types and takes back a keystroke that finds the text malformed or out of range. A box the user
 // leaves with a text it cannot keep shows the stored value again at once, with a note in the
@@ -65,3 +67,5 @@ private:
     bool focused_ = false;
     bool showing_ = false;  // the program is setting the text
 };
+
+}  // namespace kelvo::ui

@@ -5,6 +5,8 @@
 
 #include "ui/widgets/num_edit.h"
 
+namespace kelvo::ui {
+
 namespace {
 
 QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent) {
@@ -58,3 +60,5 @@ void CNumSpinCtrl::setVisible(bool visible) {
 void CNumSpinCtrl::StepBuddy(int n) {
     if (buddy_ && buddy_->isEnabled()) buddy_->Step(n);
 }
+
+}  // namespace kelvo::ui

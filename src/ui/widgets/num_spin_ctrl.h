@@ -3,8 +3,10 @@
 #include <QWidget>
 #include <cstdint>
 
-class CNumEdit;
 class QToolButton;
+
+namespace kelvo::ui {
+class CNumEdit;
 
 // The up and down arrows beside a CNumEdit (its buddy): each click, or each repeat while an arrow
 // is held, steps the buddy by one step; the upper arrow increases. Range, value, step and hex
@@ -35,3 +37,5 @@ private:
     QToolButton* up_;
     QToolButton* down_;
 };
+
+}  // namespace kelvo::ui

@@ -5,6 +5,8 @@
 
 #include "ui/widgets/num_edit.h"
 
+namespace kelvo::ui {
+
 namespace {
 
 bool AllShownNumbersValid(const QWidget& dialog) {
@@ -29,3 +31,5 @@ void KeepOkWithValidNumbers(QWidget& dialog, QAbstractButton& ok) {
     }
     update();
 }
+
+}  // namespace kelvo::ui

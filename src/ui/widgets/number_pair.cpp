@@ -6,6 +6,8 @@
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
 
+namespace kelvo::ui {
+
 CNumEdit* AddNumberPair(QGridLayout& grid, int row, int column, QWidget* parent, int width, CNumSpinCtrl** spin) {
     auto* edit = new CNumEdit(parent);
     edit->setFixedWidth(width);
@@ -35,3 +37,5 @@ QWidget* NumberRowWidget(QWidget* parent, CNumEdit*& edit, CNumSpinCtrl*& spin) 
     layout->addWidget(spin);
     return row;
 }
+
+}  // namespace kelvo::ui

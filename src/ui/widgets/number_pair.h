@@ -5,6 +5,8 @@
 class QGridLayout;
 class QWidget;
 
+namespace kelvo::ui {
+
 // The width of the number boxes of the property pages: five digits and a sign.
 inline constexpr int kNumberBoxWidth = 64;
 
@@ -25,3 +27,5 @@ void ShowBoundNumber(CNumSpinCtrl& spin, double minimum, double maximum, T& valu
     spin.buddy()->Bind(&value);
     spin.SetValue(value);
 }
+
+}  // namespace kelvo::ui

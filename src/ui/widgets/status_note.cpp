@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
+namespace kelvo::ui {
+
 namespace {
 
 constexpr int kNoteMillis = 5000;
@@ -21,3 +23,5 @@ bool ShowStatusNote(const QWidget* from, const QString& note) {
     }
     return false;
 }
+
+}  // namespace kelvo::ui

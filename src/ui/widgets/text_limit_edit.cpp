@@ -7,6 +7,8 @@
 #include "support/gbk.h"
 #include "ui/widgets/gbk_qstring.h"
 
+namespace kelvo::ui {
+
 using kelvo::ui::GbkToQString;
 using kelvo::ui::QStringToGbk;
 
@@ -93,3 +95,5 @@ void CTextLimitEdit::focusOutEvent(QFocusEvent* event) {
     changed_ = false;
     QLineEdit::focusOutEvent(event);
 }
+
+}  // namespace kelvo::ui

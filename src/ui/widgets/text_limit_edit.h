@@ -5,6 +5,8 @@
 
 #include "support/text_limit.h"
 
+namespace kelvo::ui {
+
 // A text box bound to a GBK string of at most a number of bytes: a keystroke that would make the
 // text longer is taken back; any other change is cut to the limit. A box with a real limit shows
 // the bytes used against it at its right end ("12/24"), so a refused keystroke has a visible cause.
@@ -45,3 +47,5 @@ private:
     bool changed_ = false;
     bool settling_ = false;  // inside a keystroke or a text set by the box itself
 };
+
+}  // namespace kelvo::ui

@@ -21,6 +21,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 // One language: every core failure the editor shows has a Chinese text, every standard button a
 // Chinese caption, and the file dialogs are Chinese.
 class ChineseTextsTest : public QObject {

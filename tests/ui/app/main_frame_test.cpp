@@ -12,10 +12,12 @@
 
 #include "elements/element_registry.h"
 #include "frame_harness.h"
-#include "ui/canvas/dorva_view.h"
+#include "ui/app/dorva_view.h"
 #include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
+
+using namespace kelvo::ui;
 
 using kelvo::CommandId;
 

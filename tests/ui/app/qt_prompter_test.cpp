@@ -9,6 +9,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 // The question box puts the asked-for default on Enter.
 class QtPrompterTest : public QObject {
     Q_OBJECT

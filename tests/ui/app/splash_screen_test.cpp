@@ -5,6 +5,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 // While the splash is shown, the first key or mouse press closes it and goes nowhere else.
 class SplashScreenTest : public QObject {
     Q_OBJECT

@@ -16,15 +16,17 @@
 #include "project/project_file.h"
 #include "support/file_io.h"
 #include "ui/app/capacity_meter.h"
+#include "ui/app/dorva_view.h"
+#include "ui/app/focus_frame.h"
+#include "ui/app/view_panes.h"
 #include "ui/canvas/canvas_area.h"
 #include "ui/canvas/canvas_tool.h"
-#include "ui/canvas/dorva_view.h"
-#include "ui/canvas/focus_frame.h"
-#include "ui/canvas/view_panes.h"
 #include "ui/pages/property_area.h"
 #include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
+
+using namespace kelvo::ui;
 namespace {
 
 const QString kPictures = QBinary("ui-pictures");
@@ -98,8 +100,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
         QCOMPARE(h.frame->size(), screen);
         QScrollArea& scroll = h.frame->view().panes().propertyScroll();
-        for (ElementKind kind : {ElementKind::Text, ElementKind::Register, ElementKind::Light, ElementKind::Function,
-                                 ElementKind::Picture, ElementKind::Bar, ElementKind::Trend, ElementKind::Dynamic}) {
+        for (ElementKind kind : {ElementKind::Chars, ElementKind::Register, ElementKind::Light, ElementKind::Function,
+                                 ElementKind::DoVuzaPic, ElementKind::Bar, ElementKind::Tide, ElementKind::Dynamic}) {
             QVERIFY(SelectKind(h, kind));
             QWidget* page = h.frame->view().propertyArea().currentWidget();
             QWidget* last = LastControl(page);
@@ -134,7 +136,7 @@ private slots:
         QCOMPARE(meter->text(), QStringLiteral("容量 %1 / 32,767 字节").arg(ui::CCapacityMeter::Grouped(before)));
 
         // An insert: the pane follows once the edits pause.
-        h.frame->view().SetInsertKind(ElementKind::Text);
+        h.frame->view().SetInsertKind(ElementKind::Chars);
         h.frame->view().ActiveTool().Press({90, 72});
         h.frame->view().ActiveTool().Release();
         QVERIFY(meter->pending());

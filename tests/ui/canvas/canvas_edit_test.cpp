@@ -9,11 +9,13 @@
 #include "canvas/canvas_harness.h"
 #include "elements/element_registry.h"
 #include "project/canvas_edit.h"
+#include "ui/app/dorva_view.h"
 #include "ui/canvas/canvas_area.h"
-#include "ui/canvas/dorva_view.h"
 #include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
+
+using namespace kelvo::ui;
 
 using kelvo::CommandId;
 
@@ -83,7 +85,7 @@ private slots:
         NewProject(h);
         QAction* text = h.frame->action(CommandId::InsertText);
         text->trigger();
-        QCOMPARE(h.frame->view().insertKind(), std::optional(ElementKind::Text));
+        QCOMPARE(h.frame->view().insertKind(), std::optional(ElementKind::Chars));
         QVERIFY(text->isChecked());
         text->trigger();  // the same command again leaves insert mode
         QVERIFY(!h.frame->view().insertKind());

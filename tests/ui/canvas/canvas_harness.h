@@ -5,10 +5,12 @@
 
 #include "elements/element_registry.h"
 #include "frame_harness.h"
+#include "ui/app/dorva_view.h"
 #include "ui/canvas/canvas_area.h"
-#include "ui/canvas/dorva_view.h"
 
 namespace kelvo::ui_test {
+
+using namespace kelvo::ui;
 
 // A light (36 x 36 pixels) at dot position (x, y), added at the tail of the current screen.
 inline CBase& AddLight(FrameHarness& h, int x, int y) {

@@ -8,17 +8,20 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QUrl>
+#include <cmath>
 
 #include "frame_harness.h"
 #include "project/project.h"
+#include "ui/app/dorva_view.h"
+#include "ui/app/focus_frame.h"
+#include "ui/app/view_panes.h"
 #include "ui/canvas/canvas_area.h"
 #include "ui/canvas/canvas_tool.h"
-#include "ui/canvas/canvas_zoom.h"
-#include "ui/canvas/dorva_view.h"
-#include "ui/canvas/focus_frame.h"
-#include "ui/canvas/view_panes.h"
+#include "ui/drawing/canvas_zoom.h"
 
 namespace kelvo::ui_test {
+
+using namespace kelvo::ui;
 namespace {
 
 using ui::CanvasZoom;
@@ -37,7 +40,7 @@ struct CanvasFixture {
         h.frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
         h.frame->view().ShowScreen(0);
-        h.frame->view().SetInsertKind(ElementKind::Text);
+        h.frame->view().SetInsertKind(ElementKind::Chars);
         h.frame->view().ActiveTool().Move({DotsToPixels(x), DotsToPixels(y)});
         h.frame->view().ActiveTool().Press({DotsToPixels(x), DotsToPixels(y)});
         h.frame->view().ActiveTool().Release();
@@ -79,6 +82,31 @@ private slots:
         QCOMPARE(CanvasZoom::Whole(1).Out(), CanvasZoom::Whole(1));
         QCOMPARE(CanvasZoom::Fit({1000, 300}, {192, 64}), CanvasZoom::Whole(4));
         QCOMPARE(CanvasZoom::Fit({100, 30}, {192, 64}), CanvasZoom::Whole(1));
+    }
+
+    // On a screen scaled by 1.25, 1.5 or 1.75 every dot still gets one whole number of device
+    // pixels, and the pointer over the middle of a drawn dot hits that dot.
+    void fractionalScreensDrawEvenDotsAndHitWhatIsDrawn() {
+        for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+            for (int z = CanvasZoom::kMinWhole; z <= CanvasZoom::kMaxWhole; ++z) {
+                const CanvasZoom zoom = CanvasZoom::Whole(z);
+                const CanvasZoom device = zoom.OnDevice(ratio);
+                const CanvasZoom screen = zoom.OnScreen(ratio);
+                const int k = static_cast<int>(device.PixelsPerDot());
+                QCOMPARE(device.PixelsPerDot(), static_cast<double>(k));
+                QVERIFY(std::abs(k - z * ratio) <= 0.5);
+                if (ratio == std::floor(ratio)) QCOMPARE(screen, zoom);
+                for (int dot = 0; dot < 192; ++dot) {
+                    QCOMPARE(device.DotEdge(dot + 1) - device.DotEdge(dot), k);
+                    const double middle = (dot * k + k / 2.0) / ratio;
+                    QCOMPARE(screen.ToDots(QPointF(middle, middle)).x, dot);
+                    QCOMPARE(screen.ToCanvasPixels(QPointF(middle, 0)).x, DotsToPixels(dot));
+                }
+            }
+        }
+        QCOMPARE(CanvasZoom::Original().OnScreen(1.5), CanvasZoom::Original());
+        QVERIFY(CanvasZoom::Original().OnDevice(1.5).IsOriginal());
+        QCOMPARE(CanvasZoom::Original().OnDevice(2.0).PixelsPerDot(), 4.5);
     }
 
     void zoomKeepsAnElementOnItsDots() {
@@ -193,7 +221,7 @@ private slots:
         QApplication::sendEvent(&f.canvas(), &drop);
         const auto& elements = f.h.project().CurrentScreen()->elements;
         QCOMPARE(elements.size(), before + 1);
-        QCOMPARE(elements.front()->Kind(), ElementKind::Picture);
+        QCOMPARE(elements.front()->Kind(), ElementKind::DoVuzaPic);
         QCOMPARE(elements.front()->x, 48);
         QCOMPARE(elements.front()->y, 28);
         QCOMPARE(f.h.doc().undoStack().count(), 1);

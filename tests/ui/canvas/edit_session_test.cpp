@@ -12,14 +12,16 @@
 #include "elements/element_registry.h"
 
 #include "canvas/canvas_harness.h"
+#include "ui/app/dorva_view.h"
 #include "ui/canvas/canvas_area.h"
-#include "ui/canvas/dorva_view.h"
 #include "ui/dialogs/panel_settings_dialog.h"
 #include "ui/pages/element_page.h"
 #include "ui/pages/property_area.h"
 #include "ui/widgets/num_edit.h"
 
 namespace kelvo::ui_test {
+
+using namespace kelvo::ui;
 
 using kelvo::CommandId;
 

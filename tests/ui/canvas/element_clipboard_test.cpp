@@ -6,14 +6,16 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "elements/do_vuza_pic.h"
 #include "elements/element_registry.h"
-#include "elements/picture.h"
 #include "frame_harness.h"
 #include "project/element_clip.h"
+#include "ui/app/dorva_view.h"
 #include "ui/canvas/canvas_area.h"
-#include "ui/canvas/dorva_view.h"
 
 namespace kelvo::ui_test {
+
+using namespace kelvo::ui;
 
 using kelvo::CommandId;
 

@@ -5,12 +5,14 @@
 #include <QTest>
 
 #include "canvas/canvas_harness.h"
-#include "elements/picture.h"
+#include "elements/do_vuza_pic.h"
 #include "project/canvas_edit.h"
+#include "ui/app/dorva_view.h"
 #include "ui/canvas/canvas_area.h"
-#include "ui/canvas/dorva_view.h"
 
 namespace kelvo::ui_test {
+
+using namespace kelvo::ui;
 
 using kelvo::CommandId;
 
@@ -54,7 +56,7 @@ private slots:
             file.image = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
             h.files.pictures.push_back(path);
             h.frame->action(CommandId::InsertPicture)->trigger();
-            QCOMPARE(h.frame->view().insertKind(), std::optional(ElementKind::Picture));
+            QCOMPARE(h.frame->view().insertKind(), std::optional(ElementKind::DoVuzaPic));
             QVERIFY(h.frame->action(CommandId::InsertPicture)->isChecked());
             QCOMPARE(h.frame->view().insertRect(), (Rect{0, 0, 28, 13}));  // 11 x 5 at 2.5, half up
             const int steps = h.doc().undoStack().count();
@@ -83,7 +85,7 @@ private slots:
         QVERIFY(QImage(129, 8, QImage::Format_RGB888).save(QString::fromStdString(h.Path("wide.bmp"))));
         h.files.pictures.push_back(h.Path("fits.bmp"));
         h.frame->action(CommandId::InsertPicture)->trigger();
-        QCOMPARE(h.frame->view().insertKind(), std::optional(ElementKind::Picture));
+        QCOMPARE(h.frame->view().insertKind(), std::optional(ElementKind::DoVuzaPic));
         QVERIFY(h.prompter.prompts().empty());
         h.frame->action(CommandId::InsertPicture)->trigger();
         h.files.pictures.push_back(h.Path("wide.bmp"));
@@ -128,7 +130,7 @@ private slots:
         QVERIFY(QImage(4, 4, QImage::Format_RGB888).save(QString::fromStdString(h.Path("small.bmp"))));
         h.files.pictures.push_back(h.Path("small.bmp"));
         h.frame->action(CommandId::InsertPicture)->trigger();
-        QCOMPARE(h.frame->view().insertKind(), std::optional(ElementKind::Picture));
+        QCOMPARE(h.frame->view().insertKind(), std::optional(ElementKind::DoVuzaPic));
         h.frame->action(CommandId::InsertPicture)->trigger();
         QVERIFY(!h.frame->view().insertKind());
         QVERIFY(h.files.pictures.empty());

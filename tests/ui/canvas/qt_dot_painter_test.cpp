@@ -13,14 +13,14 @@
 
 #include "elements/bar.h"
 #include "elements/chars.h"
+#include "elements/do_vuza_pic.h"
 #include "elements/dynamic.h"
-#include "elements/function_key.h"
+#include "elements/function.h"
 #include "elements/light.h"
-#include "elements/picture.h"
 #include "elements/register.h"
 #include "elements/tide.h"
 #include "fixtures/raster_painter.h"
-#include "ui/canvas/panel_picture.h"
+#include "ui/drawing/panel_picture.h"
 #include "ui_test_paths.h"
 
 namespace kelvo {
@@ -114,6 +114,7 @@ int DotOf(int p) { return (4 * p + 2) / 9; }
 }  // namespace kelvo
 
 using namespace kelvo;
+using namespace kelvo::ui;
 
 class QtDotPainterTest : public QObject {
     Q_OBJECT

@@ -10,7 +10,7 @@
 
 #include "elements/element_registry.h"
 #include "frame_harness.h"
-#include "ui/canvas/dorva_view.h"
+#include "ui/app/dorva_view.h"
 #include "ui/dialogs/copy_screen_dialog.h"
 #include "ui/dialogs/new_screen_dialog.h"
 #include "ui/pages/property_area.h"
@@ -19,6 +19,8 @@
 #include "ui/widgets/text_limit_edit.h"
 
 namespace kelvo::ui_test {
+
+using namespace kelvo::ui;
 
 using kelvo::CommandId;
 

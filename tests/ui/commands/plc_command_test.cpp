@@ -5,11 +5,13 @@
 #include <QTimer>
 
 #include "frame_harness.h"
+#include "ui/app/dorva_view.h"
 #include "ui/canvas/canvas_area.h"
-#include "ui/canvas/dorva_view.h"
 #include "ui/dialogs/plc_selection_dialog.h"
 
 namespace kelvo::ui_test {
+
+using namespace kelvo::ui;
 
 // "PLC选择(P)..." through the real dialog: one undo step, canvas and status pane follow.
 class PlcCommandTest : public QObject {

@@ -3,11 +3,13 @@
 
 #include "elements/element_registry.h"
 #include "frame_harness.h"
+#include "ui/app/dorva_view.h"
 #include "ui/canvas/canvas_area.h"
-#include "ui/canvas/dorva_view.h"
 #include "ui/commands/snapshot_command.h"
 
 namespace kelvo::ui_test {
+
+using namespace kelvo::ui;
 
 using kelvo::CommandId;
 using ui::CSnapshotCommand;

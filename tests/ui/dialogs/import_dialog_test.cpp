@@ -10,6 +10,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 using testing::OldFileBuilder;
 
 // The import command: file choice, conversion dialog, messages, and the converted project opened.

@@ -18,6 +18,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 // The panel settings dialog as the user sees it, and its command in the frame.
 class PanelSettingsDialogTest : public QObject {
     Q_OBJECT

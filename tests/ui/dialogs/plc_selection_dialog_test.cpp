@@ -18,6 +18,8 @@
 #include "ui/widgets/num_edit.h"
 #include "ui_test_paths.h"
 
+using namespace kelvo::ui;
+
 using kelvo::image_test::TempDir;
 
 // The PLC selection dialog over a driver file of our own, as the user chooses and confirms.

@@ -8,6 +8,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 // The recovery file follows the document: written after a change, removed by a save, and a
 // start after an unclean end offers it back.
 class AutosaveTest : public QObject {

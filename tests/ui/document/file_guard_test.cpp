@@ -12,6 +12,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 using ui::CProjectLock;
 
 // What guards a project file: save as onto an existing name, the lock that a second editor

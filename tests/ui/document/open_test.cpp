@@ -6,6 +6,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 // Opening: failures keep the open project, the ".evp" rename, the protocol check, recent files.
 class OpenTest : public QObject {
     Q_OBJECT

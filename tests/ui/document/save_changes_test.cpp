@@ -4,6 +4,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 // The save-changes prompt's three answers on new project, open and window close.
 class SaveChangesTest : public QObject {
     Q_OBJECT

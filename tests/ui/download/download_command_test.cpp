@@ -14,6 +14,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 namespace {
 
 std::vector<SerialPortInfo> FakePorts() { return {{"/dev/ttyS0", ""}, {"/dev/ttyUSB3", "FT232R USB UART"}}; }

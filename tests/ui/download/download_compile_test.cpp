@@ -6,6 +6,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 // Compiling for a download in the editor: the build's corrections are one undo step.
 class DownloadCompileTest : public QObject {
     Q_OBJECT

@@ -19,6 +19,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 using namespace std::chrono_literals;
 
 namespace {

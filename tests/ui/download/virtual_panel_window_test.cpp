@@ -19,12 +19,16 @@
 #include "image/screen_render.h"
 #include "serial/download_worker.h"
 #include "sim/panel_simulation.h"
+#include "ui/app/dorva_view.h"
+#include "ui/canvas/canvas_area.h"
 #include "ui/dialogs/com_port_dialog.h"
 #include "ui/download/panel_keypad.h"
 #include "ui/download/panel_memory_table.h"
 #include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
+
+using namespace kelvo::ui;
 
 namespace {
 
@@ -71,11 +75,15 @@ private slots:
         const int screens = static_cast<int>(h.project().screens.size());
         QCOMPARE(window->screenList().count(), screens);
 
+        // The canvas's look, its zoom at most 4 pixels a dot.
+        const ui::PanelLook look = ui::VirtualPanelLook(h.frame->view().canvasArea().look());
+        QCOMPARE(look.palette, h.frame->view().canvasArea().look().palette);
+        QVERIFY(look.zoom.PixelsPerDot() <= 4);
         QDir().mkpath(QBinary("pictures"));
         for (int i = 0; i < screens; ++i) {
             window->screenList().setCurrentRow(i);
             const QImage picture = window->ScreenPicture(i);
-            QCOMPARE(picture.size(), QSize(432, 144));
+            QCOMPARE(picture.size(), QSize(look.zoom.DotEdge(192), look.zoom.DotEdge(64)));
             QVERIFY(picture != window->ScreenPicture((i + 1) % screens));  // each screen its own
             const QString path = QBinary("pictures/virtual_panel_screen_%1.png").arg(i + 1);
             QVERIFY(picture.save(path));

@@ -12,6 +12,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 class BarTidePageTest : public QObject {
     Q_OBJECT
 

@@ -11,6 +11,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 namespace {
 
 std::unique_ptr<CLight> Light(int protocol, int x = 0) {

@@ -5,10 +5,12 @@
 #include "elements/element_registry.h"
 #include "frame_harness.h"
 #include "project/main_view.h"
-#include "ui/canvas/dorva_view.h"
+#include "ui/app/dorva_view.h"
 #include "ui/pages/property_area.h"
 
 namespace kelvo::ui_test {
+
+using namespace kelvo::ui;
 
 inline void NewProjectShown(FrameHarness& h, int protocol) {
     h.plc.answer = PlcChoice{static_cast<std::uint8_t>(protocol), {}};

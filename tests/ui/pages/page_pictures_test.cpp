@@ -10,6 +10,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 class PagePicturesTest : public QObject {
     Q_OBJECT
 private slots:

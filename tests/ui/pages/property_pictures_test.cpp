@@ -11,7 +11,7 @@
 #include "project/project.h"
 #include "project/project_file.h"
 #include "support/file_io.h"
-#include "ui/canvas/dorva_view.h"
+#include "ui/app/dorva_view.h"
 #include "ui/dialogs/alarm_list_dialog.h"
 #include "ui/pages/property_area.h"
 #include "ui_test_paths.h"

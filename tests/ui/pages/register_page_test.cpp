@@ -11,6 +11,8 @@
 
 namespace kelvo::ui_test {
 
+using namespace kelvo::ui;
+
 namespace {
 
 using Limit = ui::CRegisterPage::Limit;

@@ -8,6 +8,8 @@
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 
+using namespace kelvo::ui;
+
 using kelvo::AddressUse;
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include "ui/widgets/num_spin_ctrl.h"
 
+using namespace kelvo::ui;
+
 using kelvo::NumValidity;
 
 // The numeric box and its arrows as the user types and clicks.

@@ -5,6 +5,8 @@
 #include <QTest>
 
 // The length-limited text box counts GBK bytes and keeps its string current.
+using namespace kelvo::ui;
+
 class TextLimitEditTest : public QObject {
     Q_OBJECT
 
