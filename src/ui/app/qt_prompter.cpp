@@ -2,8 +2,8 @@
 
 #include <QMessageBox>
 
-#include "ui/app/message_texts.h"
 #include "ui/app/standard_buttons.h"
+#include "ui/widgets/message_texts.h"
 
 namespace kelvo::ui {
 namespace {

@@ -16,10 +16,10 @@
 #include "sim/memory_names.h"
 #include "sim/panel_simulation.h"
 #include "support/format_error.h"
-#include "ui/app/message_texts.h"
 #include "ui/download/panel_keypad.h"
 #include "ui/download/panel_memory_table.h"
 #include "ui/drawing/panel_picture.h"
+#include "ui/widgets/message_texts.h"
 
 namespace kelvo::ui {
 namespace {

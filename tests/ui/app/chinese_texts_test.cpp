@@ -14,9 +14,9 @@
 #include "frame_harness.h"
 #include "message_box_watch.h"
 #include "ui/app/chinese_translations.h"
-#include "ui/app/message_texts.h"
 #include "ui/app/qt_prompter.h"
 #include "ui/app/standard_buttons.h"
+#include "ui/widgets/message_texts.h"
 #include "ui_test_paths.h"
 
 namespace kelvo::ui_test {

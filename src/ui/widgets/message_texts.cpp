@@ -1,4 +1,4 @@
-#include "ui/app/message_texts.h"
+#include "ui/widgets/message_texts.h"
 
 #include <cerrno>
 #include <cstdlib>
