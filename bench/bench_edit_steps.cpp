@@ -1,6 +1,6 @@
 // Time and memory one undo step adds on a large project (500 screens of 30 elements): an arrow
-// nudge, a page field edit, a new screen and a copied screen. Memory is the heap growth per step
-// while the steps stay on the undo stack.
+// nudge, a nudge of a screen's 30 elements as one group, a page field edit, a new screen and a
+// copied screen. Memory is the heap growth per step while the steps stay on the undo stack.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -12,6 +12,7 @@
 #include "fixtures/sample_project.h"
 #include "project/screen_commands.h"
 #include "ui/app/dorva_view.h"
+#include "ui/canvas/canvas_area.h"
 #include "ui/commands/screen_list_commands.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/document/file_chooser.h"
@@ -97,7 +98,21 @@ void BM_ArrowNudge(benchmark::State& state) {
         // Two elements in turn, so that no two presses fold into one step.
         e.view.SetSelectedElement(1);
         QKeyEvent key(QEvent::KeyPress, (i / 2) % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
-        QApplication::sendEvent(&e.view.screenList(), &key);
+        QApplication::sendEvent(&e.view.canvasArea(), &key);
+    });
+}
+
+// The 30 elements of a screen selected and nudged as one group; every press a step of its own.
+void BM_GroupNudge30(benchmark::State& state) {
+    Editor& e = TheEditor();
+    e.view.ShowScreen(0);
+    std::vector<CBase*> all;
+    for (const auto& element : e.doc.session().Screen()->elements) all.push_back(element.get());
+    Measure(state, [&](int i) {
+        // The whole screen and all but one in turn, so that no two presses fold into one step.
+        e.doc.session().SelectGroup(i % 2 ? std::span(all).subspan(1) : std::span(all));
+        QKeyEvent key(QEvent::KeyPress, (i / 2) % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(&e.view.canvasArea(), &key);
     });
 }
 
@@ -142,6 +157,7 @@ void BM_CopyScreen(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ArrowNudge)->Iterations(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GroupNudge30)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageFieldEdit)->Iterations(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NewScreen)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyScreen)->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -31,6 +31,13 @@ CommandEnabling EnablingOf(CommandId id, const EditorState& state) {
         case CommandId::Cut:
         case CommandId::Copy: return {state.projectOpen && state.elementSelected, false};
         case CommandId::Paste: return {state.projectOpen && state.clipboardHasElement, false};
+        // Lining up needs the head and one more; spacing evenly three.
+        case CommandId::AlignLeft:
+        case CommandId::AlignRight:
+        case CommandId::AlignTop:
+        case CommandId::AlignBottom: return {state.projectOpen && state.selectedCount >= 2, false};
+        case CommandId::SpaceHorizontally:
+        case CommandId::SpaceVertically: return {state.projectOpen && state.selectedCount >= 3, false};
         case CommandId::AlarmList: return {state.projectOpen && state.alarmListAllowed, false};
         case CommandId::ViewToolbar: return {true, state.toolbarVisible};
         case CommandId::ViewStatusBar: return {true, state.statusBarVisible};

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 
 #include "elements/element_kind.h"
@@ -41,12 +42,19 @@ enum class CommandId : int {
     ScreenProperties = 32800,
     Undo = 57643,
     Redo = 57644,
+    AlignLeft = 32811,
+    AlignRight = 32812,
+    AlignTop = 32813,
+    AlignBottom = 32814,
+    SpaceHorizontally = 32815,
+    SpaceVertically = 32816,
 };
 
 // What the enabling rules look at.
 struct EditorState {
     bool projectOpen = false;
     bool elementSelected = false;
+    std::size_t selectedCount = 0;  // the head and the elements selected with it
     bool alarmListAllowed = false;  // the protocol profile's alarm-list flag
     bool clipboardHasElement = false;
     std::optional<ElementKind> insertKind;

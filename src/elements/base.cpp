@@ -128,19 +128,24 @@ void CBase::PlaceInside(int left, int top, CanvasSize canvas) {
 }
 
 Rect CBase::DragBy(Point mouse, Point& anchor, Point origin, CanvasSize canvas) {
-    const int dx = mouse.x - anchor.x;
-    const int dy = mouse.y - anchor.y;
     const Rect old = rect;
-    if (std::abs(dx) <= 8 && std::abs(dy) <= 8) return old.Offset(origin.x, origin.y);
-    const int stepsX = dx / 9;
-    const int stepsY = dy / 9;
-    x += stepsX * 4;
-    y += stepsY * 4;
-    anchor.x += stepsX * 9;
-    anchor.y += stepsY * 9;
-    Place(rect.left + stepsX * 9, rect.top + stepsY * 9);
+    const Point steps = DragGridSteps(mouse, anchor);
+    if (steps.x == 0 && steps.y == 0) return old.Offset(origin.x, origin.y);
+    x += steps.x * 4;
+    y += steps.y * 4;
+    Place(rect.left + steps.x * 9, rect.top + steps.y * 9);
     if (!IsInsideCanvas(canvas)) Clamp(canvas);
     return old.United(rect).Inflated(1).Offset(origin.x, origin.y);
+}
+
+Point DragGridSteps(Point mouse, Point& anchor) {
+    const int dx = mouse.x - anchor.x;
+    const int dy = mouse.y - anchor.y;
+    if (std::abs(dx) <= 8 && std::abs(dy) <= 8) return {};
+    const Point steps{dx / 9, dy / 9};
+    anchor.x += steps.x * 9;
+    anchor.y += steps.y * 9;
+    return steps;
 }
 
 void CBase::AppendDirectoryEntry(Bytes& out, std::uint16_t& nextOffset) const {

@@ -114,6 +114,10 @@ struct PositionLimits {
 };
 PositionLimits PositionBoxLimits(CanvasSize canvas, int widthDots, int heightDots);
 
+// The grid steps (9 pixels, 4 dots each) a drag from `anchor` to `mouse` has passed, towards zero;
+// none until the pointer has moved more than 8 pixels in x or y. The anchor follows by the steps.
+Point DragGridSteps(Point mouse, Point& anchor);
+
 // Writes `count` zero bytes; the reserved block at the end of element records.
 void SkipReserved(ArchiveWriter& ar, int count);
 // Reads and drops `count` bytes.

@@ -77,13 +77,11 @@ std::unique_ptr<CBase> CreateForInsert(ElementKind kind, const CProject& project
     return element;
 }
 
-bool RaiseHitElement(CMainView& screen, Point point) {
-    auto& list = screen.elements;
+CBase* HitElement(const CMainView& screen, Point point) {
+    const auto& list = screen.elements;
     const auto hit =
         std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->HitTest(point.x, point.y); });
-    if (hit == list.end()) return false;
-    std::rotate(list.begin(), hit, hit + 1);
-    return true;
+    return hit == list.end() ? nullptr : hit->get();
 }
 
 bool MoveByDots(CBase& element, int dx, int dy, CanvasSize canvas) {

@@ -28,8 +28,8 @@ Rect PictureInsertRect(int width, int height);
 // is made from `picture` (null: none is made).
 std::unique_ptr<CBase> CreateForInsert(ElementKind kind, const CProject& project, Point corner,
                                        const MonoBitmap* picture = nullptr);
-// The element under `point` nearest the head moves to the head; false when none is hit.
-bool RaiseHitElement(CMainView& screen, Point point);
+// The element under `point` nearest the head (the one drawn on top); null when none is hit.
+CBase* HitElement(const CMainView& screen, Point point);
 // Moves `element` by whole dots, kept inside the canvas; false when it stays where it was.
 bool MoveByDots(CBase& element, int dx, int dy, CanvasSize canvas);
 // The tail of the list (or, `backward`, the element after the head) becomes the head: the

@@ -11,6 +11,7 @@
 #include "elements/function.h"
 #include "elements/light.h"
 #include "elements/register.h"
+#include "project/group_edit.h"
 #include "project/main_view.h"
 #include "protocols/protocol_profile.h"
 #include "support/archive.h"
@@ -20,7 +21,8 @@ namespace kelvo::element_clip {
 namespace {
 
 constexpr std::string_view kMagic = "KLVE";
-constexpr std::uint8_t kClipVersion = 1;
+constexpr std::uint8_t kOneElement = 1;       // the header, then one record
+constexpr std::uint8_t kSeveralElements = 2;  // the header, a 16-bit count, then the records
 constexpr std::size_t kHeaderSize = kMagic.size() + 2;
 // One grid step of the canvas in dots.
 constexpr int kPasteStepDots = 4;
@@ -28,13 +30,17 @@ constexpr int kPasteStepDots = 4;
 // "无法粘贴部件" (the element cannot be pasted), then why.
 std::string CannotPaste(std::string_view why) { return std::string("无法粘贴部件: ") + std::string(why); }
 
-std::unique_ptr<CBase> ReadRecord(std::span<const std::uint8_t> record, int protocol) {
-    ArchiveReader ar(record, [protocol](std::string_view className) -> std::unique_ptr<CObject> {
+// The records after the header: one, or a count and that many.
+std::vector<std::unique_ptr<CBase>> ReadRecords(std::span<const std::uint8_t> records, bool several, int protocol) {
+    ArchiveReader ar(records, [protocol](std::string_view className) -> std::unique_ptr<CObject> {
         return CreateElement(className, protocol);
     });
-    auto element = ar.ObjectOf<CBase>("element");
-    if (!ar.AtEnd()) throw FormatError(std::to_string(ar.remaining()) + " bytes follow the element's record");
-    return element;
+    const std::size_t count = several ? ar.U16() : 1;
+    if (count == 0 || count > kMaxClipElements) throw FormatError(std::to_string(count) + " elements");
+    std::vector<std::unique_ptr<CBase>> elements;
+    for (std::size_t i = 0; i < count; ++i) elements.push_back(ar.ObjectOf<CBase>("element"));
+    if (!ar.AtEnd()) throw FormatError(std::to_string(ar.remaining()) + " bytes follow the elements' records");
+    return elements;
 }
 
 Bytes RecordOf(const CBase& element) {
@@ -48,11 +54,23 @@ bool SameRecordOnScreen(const Bytes& record, const CMainView& screen) {
                        [&](const auto& other) { return RecordOf(*other) == record; });
 }
 
-void MoveTo(CBase& element, int xDots, int yDots, CanvasSize canvas) {
-    element.x = xDots;
-    element.y = yDots;
-    element.Place(DotsToPixels(xDots), DotsToPixels(yDots));
-    if (!element.IsInsideCanvas(canvas)) element.Clamp(canvas);
+bool AnySameRecordOnScreen(std::span<CBase* const> group, const CMainView& screen) {
+    return std::any_of(group.begin(), group.end(),
+                       [&](const CBase* e) { return SameRecordOnScreen(RecordOf(*e), screen); });
+}
+
+// The first element larger than the panel of `protocol`, as a failure; none when all fit.
+bool RefuseLargerThanPanel(const CBase& element, int protocol, ClipRead& read) {
+    const CanvasSize canvas = CanvasSize::ForProtocol(protocol);
+    const Rect& r = element.rect;
+    if (r.right - r.left <= canvas.width && r.bottom - r.top <= canvas.height) return false;
+    const std::string w = std::to_string(PixelsToDots(r.right - r.left));
+    const std::string h = std::to_string(PixelsToDots(r.bottom - r.top));
+    read.error = CannotPaste("the element of " + w + " x " + h + " dots is larger than the panel's " +
+                             std::to_string(canvas.WidthDots()) + " x " + std::to_string(canvas.HeightDots()));
+    read.failure = {MessageId::PasteLargerThanPanel,
+                    {w, h, std::to_string(canvas.WidthDots()), std::to_string(canvas.HeightDots())}};
+    return true;
 }
 
 // Which area list the element's `area` indexes; nullopt for an element without an area.
@@ -98,11 +116,18 @@ std::string MapArea(CBase& element, int sourceProtocol, int targetProtocol) {
 }
 
 Bytes WriteClip(const CBase& element, int protocol) {
+    const CBase* one[] = {&element};
+    return WriteClip(one, protocol);
+}
+
+Bytes WriteClip(std::span<const CBase* const> elements, int protocol) {
     ArchiveWriter ar;
     ar.Raw(std::span(reinterpret_cast<const std::uint8_t*>(kMagic.data()), kMagic.size()));
-    ar.U8(kClipVersion);
+    const bool several = elements.size() != 1;
+    ar.U8(several ? kSeveralElements : kOneElement);
     ar.U8(static_cast<std::uint8_t>(protocol));
-    ar.Object(element);
+    if (several) ar.U16(static_cast<std::uint16_t>(elements.size()));
+    for (const CBase* e : elements) ar.Object(*e);
     return ar.Take();
 }
 
@@ -113,8 +138,9 @@ ClipRead ReadClip(std::span<const std::uint8_t> data, int protocol) {
         read.failure = {MessageId::PasteTooLarge, {std::to_string(kClipLimit.maxBytes)}};
         return read;
     }
+    const std::uint8_t layout = data.size() > kMagic.size() ? data[kMagic.size()] : 0;
     if (data.size() < kHeaderSize || !std::equal(kMagic.begin(), kMagic.end(), data.begin()) ||
-        data[kMagic.size()] != kClipVersion) {
+        (layout != kOneElement && layout != kSeveralElements)) {
         read.error = CannotPaste("the clipboard does not hold an element of this editor");
         read.failure = {MessageId::PasteNotAnElement, {}};
         return read;
@@ -122,44 +148,35 @@ ClipRead ReadClip(std::span<const std::uint8_t> data, int protocol) {
     read.sourceProtocol = data[kMagic.size() + 1];
     read.failure = {MessageId::PasteDamaged, {std::to_string(read.sourceProtocol)}};
     try {
-        read.element = ReadRecord(data.subspan(kHeaderSize), protocol);
+        read.elements = ReadRecords(data.subspan(kHeaderSize), layout == kSeveralElements, protocol);
     } catch (const FormatError& e) {
         read.error = CannotPaste(e.what());
     } catch (const std::logic_error& e) {
         read.error = CannotPaste(e.what());
     }
-    // The panel of the project pasted into may be narrower than the one the element was made on.
-    if (read.element) {
-        const CanvasSize canvas = CanvasSize::ForProtocol(protocol);
-        const Rect& r = read.element->rect;
-        if (r.right - r.left > canvas.width || r.bottom - r.top > canvas.height) {
-            read.error =
-                CannotPaste("the element of " + std::to_string(PixelsToDots(r.right - r.left)) + " x " +
-                            std::to_string(PixelsToDots(r.bottom - r.top)) + " dots is larger than the panel's " +
-                            std::to_string(canvas.WidthDots()) + " x " + std::to_string(canvas.HeightDots()));
-            read.failure = {
-                MessageId::PasteLargerThanPanel,
-                {std::to_string(PixelsToDots(r.right - r.left)), std::to_string(PixelsToDots(r.bottom - r.top)),
-                 std::to_string(canvas.WidthDots()), std::to_string(canvas.HeightDots())}};
-            read.element.reset();
+    // The panel of the project pasted into may be narrower than the one the elements were made on.
+    for (const auto& element : read.elements) {
+        if (RefuseLargerThanPanel(*element, protocol, read)) {
+            read.elements.clear();
+            break;
         }
     }
-    if (read.element) read.note = MapArea(*read.element, read.sourceProtocol, protocol);
-    if (!read.element && read.sourceProtocol != protocol) {
+    for (const auto& element : read.elements) {
+        std::string note = MapArea(*element, read.sourceProtocol, protocol);
+        if (!note.empty()) read.notes.push_back(std::move(note));
+    }
+    if (read.elements.empty() && read.sourceProtocol != protocol) {
         read.error += " (copied from a project of protocol " + std::to_string(read.sourceProtocol) + ")";
     }
     return read;
 }
 
-void PlaceForPaste(CBase& element, const CMainView& screen, CanvasSize canvas) {
-    MoveTo(element, element.x, element.y, canvas);
-    // Each earlier paste of the same element took one step; the next goes one further. A step that
-    // the canvas edge stops ends the walk.
-    for (std::size_t i = 0; i < screen.elements.size() && SameRecordOnScreen(RecordOf(element), screen); ++i) {
-        const int x = element.x;
-        const int y = element.y;
-        MoveTo(element, x + kPasteStepDots, y + kPasteStepDots, canvas);
-        if (element.x == x && element.y == y) break;
+void PlaceForPaste(std::span<CBase* const> group, const CMainView& screen, CanvasSize canvas) {
+    group_edit::MoveGroupByDots(group, {0, 0}, canvas);
+    // Each earlier paste of the same elements took one step; the next goes one further. A step
+    // that the canvas edge stops on both axes ends the walk.
+    for (std::size_t i = 0; i < screen.elements.size() && AnySameRecordOnScreen(group, screen); ++i) {
+        if (!group_edit::MoveGroupByDots(group, {kPasteStepDots, kPasteStepDots}, canvas)) break;
     }
 }
 

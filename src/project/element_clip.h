@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "elements/base.h"
 #include "support/bytes.h"
@@ -13,29 +14,35 @@ namespace kelvo {
 
 class CMainView;
 
-// An element on the clipboard: its stored record, as the project file holds it, behind a short
-// header naming the protocol of the project it came from.
+// Elements on the clipboard: their stored records, as the project file holds them, behind a short
+// header naming the protocol of the project they came from. One element keeps the first layout
+// (one record); several go in the second (a count, then the records).
 namespace element_clip {
 
 // Our own clipboard type; other programs see the element's JSON form as text.
 inline constexpr std::string_view kMimeType = "application/x-kelvo-element";
-// The largest element record (a picture of 255 x 128 dots) is a few kilobytes.
-inline constexpr ReadLimit kClipLimit{256u << 10, "an element on the clipboard"};
+// The largest element record (a picture of 255 x 128 dots) is a few kilobytes; a screen's worth
+// of them stays far below this.
+inline constexpr ReadLimit kClipLimit{1u << 20, "elements on the clipboard"};
+// More records than any screen holds.
+inline constexpr std::size_t kMaxClipElements = 4096;
 
-// The clipboard bytes of `element`, taken from a project of `protocol`.
+// The clipboard bytes of `element`, or of `elements` in their order, taken from a project of
+// `protocol`.
 Bytes WriteClip(const CBase& element, int protocol);
+Bytes WriteClip(std::span<const CBase* const> elements, int protocol);
 
 struct ClipRead {
-    std::unique_ptr<CBase> element;  // null when the bytes cannot become an element here
-    int sourceProtocol = -1;         // the protocol of the project it was copied from, when known
-    std::string error;               // for the user (UTF-8)
-    Failure failure;                 // the same by id
-    std::string note;                // what the paste changed, for the status bar (UTF-8); may be empty
+    std::vector<std::unique_ptr<CBase>> elements;  // in clipboard order; empty when they cannot be pasted
+    int sourceProtocol = -1;                       // the protocol of the project they were copied from
+    std::string error;                             // for the user (UTF-8)
+    Failure failure;                               // the same by id
+    std::vector<std::string> notes;                // what the paste changed, one per element it touched (UTF-8)
 };
 
-// Reads clipboard bytes into an element of a project of `protocol`: the record must read back as
-// the project file reader reads it under that protocol. The element's rectangle follows its dots.
-// An element from a project of another protocol gets its PLC area mapped (MapArea).
+// Reads clipboard bytes into elements of a project of `protocol`: every record must read back as
+// the project file reader reads it under that protocol, or none is pasted. Rectangles follow the
+// dots. Elements from a project of another protocol get their PLC area mapped (MapArea).
 ClipRead ReadClip(std::span<const std::uint8_t> data, int protocol);
 
 // Moves the element's PLC area from the list of `sourceProtocol` to the same name in the list of
@@ -44,9 +51,9 @@ ClipRead ReadClip(std::span<const std::uint8_t> data, int protocol);
 // naming the element; empty otherwise (also for elements without an area).
 std::string MapArea(CBase& element, int sourceProtocol, int targetProtocol);
 
-// Where a pasted element goes on `screen`: one grid step (4 dots) right and down while an element
-// with the same record sits where it would land, and kept inside the canvas.
-void PlaceForPaste(CBase& element, const CMainView& screen, CanvasSize canvas);
+// Where pasted elements go on `screen`: inside the canvas in one piece, then one grid step (4 dots)
+// right and down while one of them would land on an element with the same record.
+void PlaceForPaste(std::span<CBase* const> group, const CMainView& screen, CanvasSize canvas);
 
 }  // namespace element_clip
 }  // namespace kelvo

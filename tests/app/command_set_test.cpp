@@ -56,6 +56,27 @@ TEST(CommandSet, EnablingTable) {
     }
 }
 
+// Align needs the head and one more, spacing evenly three; neither without a project.
+TEST(CommandSet, GroupCommandsNeedEnoughSelected) {
+    struct Row {
+        CommandId id;
+        std::size_t fewestSelected;
+    };
+    const Row rows[] = {{CommandId::AlignLeft, 2},         {CommandId::AlignRight, 2},
+                        {CommandId::AlignTop, 2},          {CommandId::AlignBottom, 2},
+                        {CommandId::SpaceHorizontally, 3}, {CommandId::SpaceVertically, 3}};
+    for (const Row& r : rows) {
+        for (std::size_t count = 0; count <= 4; ++count) {
+            EditorState state;
+            state.selectedCount = count;
+            state.elementSelected = count > 0;
+            EXPECT_FALSE(EnablingOf(r.id, state).enabled) << int(r.id);
+            state.projectOpen = true;
+            EXPECT_EQ(EnablingOf(r.id, state).enabled, count >= r.fewestSelected) << int(r.id) << " " << count;
+        }
+    }
+}
+
 TEST(CommandSet, InsertCommandIsCheckedWhileItsModeIsOn) {
     EditorState state;
     state.projectOpen = true;

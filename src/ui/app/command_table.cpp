@@ -46,6 +46,12 @@ const std::vector<CommandEntry>& CommandEntries() {
         {CommandId::ScreenProperties, "画面属性", "修改当前画面属性"},
         {CommandId::Undo, "撤销(&U)", "撤销上一步操作", "Ctrl+Z; Alt+Backspace"},
         {CommandId::Redo, "重做(&R)", "重做撤销的操作", "Ctrl+Y; Ctrl+Shift+Z"},
+        {CommandId::AlignLeft, "左对齐", "选中的部件与主选部件左边对齐"},
+        {CommandId::AlignRight, "右对齐", "选中的部件与主选部件右边对齐"},
+        {CommandId::AlignTop, "顶端对齐", "选中的部件与主选部件顶端对齐"},
+        {CommandId::AlignBottom, "底端对齐", "选中的部件与主选部件底端对齐"},
+        {CommandId::SpaceHorizontally, "水平等间距", "三个及以上选中的部件水平方向间距相等"},
+        {CommandId::SpaceVertically, "垂直等间距", "三个及以上选中的部件垂直方向间距相等"},
     };
     return entries;
 }
@@ -65,7 +71,9 @@ const std::vector<MenuEntry>& MenuEntries() {
           kSep, MenuEntry::kRecentFiles, kSep, Id(CommandId::Exit)}},
         {"编辑(&E)",
          {Id(CommandId::Undo), Id(CommandId::Redo), kSep, Id(CommandId::Cut), Id(CommandId::Copy), Id(CommandId::Paste),
-          Id(CommandId::DeleteElement)}},
+          Id(CommandId::DeleteElement), kSep, Id(CommandId::AlignLeft), Id(CommandId::AlignRight),
+          Id(CommandId::AlignTop), Id(CommandId::AlignBottom), kSep, Id(CommandId::SpaceHorizontally),
+          Id(CommandId::SpaceVertically)}},
         {"查看(&V)", {Id(CommandId::ViewToolbar), Id(CommandId::ViewStatusBar)}},
         {"工具(&T)",
          {Id(CommandId::NewScreen), Id(CommandId::CopyScreen), Id(CommandId::DeleteScreen), kSep,

@@ -15,6 +15,7 @@
 #include "ui/canvas/place_tool.h"
 #include "ui/canvas/select_tool.h"
 #include "ui/commands/element_commands.h"
+#include "ui/commands/group_commands.h"
 #include "ui/commands/record_scope.h"
 #include "ui/commands/snapshot_command.h"
 #include "ui/document/dorva_doc.h"
@@ -45,8 +46,8 @@ CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* parent)
       canvas_(new CCanvasArea(*this)),
       properties_(new CPropertyArea(this)),
       panes_(new CViewPanes(*this, *screenList_, *canvas_, *properties_)),
-      selectTool_(std::make_unique<CSelectTool>(CanvasToolContext{doc, [this](bool m) { SetMoving(m); }})),
-      placeTool_(std::make_unique<CPlaceTool>(CanvasToolContext{doc, [this](bool m) { SetMoving(m); }}, *selectTool_)) {
+      selectTool_(std::make_unique<CSelectTool>(ToolContext())),
+      placeTool_(std::make_unique<CPlaceTool>(ToolContext(), *selectTool_)) {
     connect(&doc_, &CDorvaDoc::changed, this, &CDorvaView::OnDocumentChanged);
     connect(&doc_.session(), &CEditSession::changed, this, &CDorvaView::OnSessionChanged);
     connect(&doc_.session(), &CEditSession::insertRectChanged, canvas_, qOverload<>(&QWidget::update));
@@ -65,6 +66,12 @@ CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* parent)
 CDorvaView::~CDorvaView() = default;
 
 QTreeWidget& CDorvaView::screenList() { return *screenList_; }
+
+CanvasToolContext CDorvaView::ToolContext() {
+    return {doc_, [this](bool m) { SetMoving(m); }, [this] { canvas_->update(); }};
+}
+
+std::optional<Rect> CDorvaView::BandRect() const { return selectTool_->band(); }
 
 std::optional<ElementKind> CDorvaView::insertKind() const { return doc_.session().insertKind(); }
 
@@ -112,6 +119,7 @@ EditorState CDorvaView::State() const {
     EditorState state;
     state.projectOpen = project.projectOpen;
     state.elementSelected = doc_.session().Selected() != nullptr;
+    state.selectedCount = doc_.session().SelectedGroup().size();
     state.alarmListAllowed = project.profile.alarmListEnabled != 0;
     state.insertKind = doc_.session().insertKind();
     state.clipboardHasElement = ClipboardHasElement();
@@ -135,13 +143,7 @@ CCanvasTool& CDorvaView::ActiveTool() {
     return *activeTool_;
 }
 
-bool CDorvaView::DeleteSelected(const QString& text) {
-    CMainView* screen = CurrentScreen();
-    CBase* selected = doc_.session().Selected();
-    if (!screen || !selected) return false;
-    doc_.Push(CElementPresenceCommand::Remove(doc_, *screen, *selected, text).release());
-    return true;
-}
+bool CDorvaView::DeleteSelected(const QString& text) { return RemoveSelection(doc_, text); }
 
 void CDorvaView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {

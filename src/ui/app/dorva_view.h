@@ -12,6 +12,7 @@
 #include "elements/geometry.h"
 #include "support/bytes.h"
 #include "ui/canvas/canvas_host.h"
+#include "ui/canvas/canvas_tool.h"
 #include "ui/document/document_change.h"
 
 class QKeyEvent;
@@ -73,12 +74,13 @@ public:
     void ShowScreen(int index);
     // The tool the mouse goes to: the running drag, insert mode or select.
     CCanvasTool& ActiveTool() override;
-    // Removes the selected element (one undo step named `text`); false when nothing is selected.
+    std::optional<Rect> BandRect() const override;
+    // Removes the selected elements (one undo step named `text`); false when nothing is selected.
     bool DeleteSelected(const QString& text = QStringLiteral("删除部件")) override;
 
-    // The element clipboard: the selected element's record under our own type, its JSON form as
-    // text. Pasting adds the element to the current screen as the selected head (one undo step);
-    // what cannot be pasted here is said through the prompter.
+    // The element clipboard: the selected elements' records under our own type, their JSON form as
+    // text. Pasting adds them to the current screen, selected with the first as the head (one undo
+    // step); what cannot be pasted here is said through the prompter.
     bool CopySelected();
     bool CutSelected();
     bool PasteElement();
@@ -99,6 +101,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    CanvasToolContext ToolContext();
     void OnDocumentChanged(const DocumentChange& change);
     void OnSessionChanged();
     // Brings the screen list's rows in line with the project's screens; `descriptions` also

@@ -1,14 +1,15 @@
-// The view's element clipboard: copy, cut and paste of the selected element.
+// The view's element clipboard: copy, cut and paste of the selected elements.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStringList>
 
 #include "json/project_json.h"
 #include "project/element_clip.h"
 #include "project/project.h"
 #include "support/prompter.h"
 #include "ui/app/dorva_view.h"
-#include "ui/commands/element_commands.h"
+#include "ui/commands/group_commands.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/widgets/status_note.h"
 
@@ -16,6 +17,14 @@ namespace kelvo::ui {
 namespace {
 
 QString MimeType() { return QString::fromLatin1(element_clip::kMimeType.data(), element_clip::kMimeType.size()); }
+
+// The JSON form other programs see: one element as an object, several as a list.
+std::string ClipText(const std::vector<const CBase*>& group) {
+    if (group.size() == 1) return ElementToJson(*group.front()).dump(2);
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const CBase* e : group) list.push_back(ElementToJson(*e));
+    return list.dump(2);
+}
 
 }  // namespace
 
@@ -25,20 +34,18 @@ bool CDorvaView::ClipboardHasElement() {
 }
 
 bool CDorvaView::CopySelected() {
-    const CMainView* screen = CurrentScreen();
-    const CBase* selected = doc_.session().Selected();
-    if (!screen || !selected) return false;
-    const CBase& element = *selected;
-    const Bytes clip = element_clip::WriteClip(element, doc_.project().protocol);
+    const std::vector<const CBase*> group = SelectionInListOrder(doc_.session());
+    if (group.empty()) return false;
+    const Bytes clip = element_clip::WriteClip(group, doc_.project().protocol);
     auto* data = new QMimeData;
     data->setData(MimeType(),
                   QByteArray(reinterpret_cast<const char*>(clip.data()), static_cast<qsizetype>(clip.size())));
-    data->setText(QString::fromStdString(ElementToJson(element).dump(2)));
+    data->setText(QString::fromStdString(ClipText(group)));
     QGuiApplication::clipboard()->setMimeData(data);
     return true;
 }
 
-bool CDorvaView::CutSelected() { return CopySelected() && DeleteSelected(QStringLiteral("剪切")); }
+bool CDorvaView::CutSelected() { return CopySelected() && DeleteSelected(tr("剪切")); }
 
 bool CDorvaView::PasteElement() {
     CMainView* screen = CurrentScreen();
@@ -49,16 +56,19 @@ bool CDorvaView::PasteElement() {
     element_clip::ClipRead read = element_clip::ReadClip(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
         project.protocol);
-    if (!read.element) {
+    if (read.elements.empty()) {
         if (prompter_) prompter_->Fail(read.failure, read.error);
         return false;
     }
-    element_clip::PlaceForPaste(*read.element, *screen, project.Canvas());
+    std::vector<CBase*> group;
+    for (const auto& e : read.elements) group.push_back(e.get());
+    element_clip::PlaceForPaste(group, *screen, project.Canvas());
     if (doc_.session().insertKind()) doc_.session().SetInsertKind(std::nullopt);
-    doc_.Push(
-        CElementPresenceCommand::Add(doc_, *screen, std::move(read.element), 0, QStringLiteral("粘贴部件")).release());
-    // An area the project's protocol lacks was replaced within the same step: say so.
-    if (!read.note.empty()) ShowStatusNote(this, QString::fromStdString(read.note));
+    AddGroup(doc_, *screen, std::move(read.elements), tr("粘贴部件"));
+    // Areas the project's protocol lacks were replaced within the same step: say so.
+    QStringList notes;
+    for (const std::string& note : read.notes) notes.append(QString::fromStdString(note));
+    if (!notes.isEmpty()) ShowStatusNote(this, notes.join(QStringLiteral("；")));
     return true;
 }
 

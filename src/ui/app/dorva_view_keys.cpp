@@ -1,4 +1,4 @@
-// The view's editing keys: arrows move the selected element, Tab cycles the selection.
+// The view's editing keys: arrows move the selected elements, Tab cycles the selection.
 #include <QKeyEvent>
 
 #include "project/canvas_edit.h"
@@ -6,8 +6,7 @@
 #include "ui/app/dorva_view.h"
 #include "ui/canvas/canvas_area.h"
 #include "ui/canvas/canvas_tool.h"
-#include "ui/commands/record_scope.h"
-#include "ui/commands/snapshot_command.h"
+#include "ui/commands/group_commands.h"
 #include "ui/document/dorva_doc.h"
 
 namespace kelvo::ui {
@@ -44,14 +43,10 @@ bool CDorvaView::HandleEditKey(const QKeyEvent& key) {
         return true;
     }
     const auto step = ArrowStep(key);
-    CBase* selected = doc_.session().Selected();
-    if (!step || !selected) return false;
-    // Presses in a row fold into one step with each other and with drags of the same element.
-    const CanvasSize canvas = doc_.project().Canvas();
-    auto command = CSnapshotCommand::Record(
-        doc_, ElementScope(*selected), QStringLiteral("移动部件"),
-        [&](CProject&) { canvas_edit::MoveByDots(*selected, step->dx, step->dy, canvas); }, MergeId::ElementPosition);
-    if (command) doc_.Push(command.release());
+    if (!step || !doc_.session().Selected()) return false;
+    // Presses in a row fold into one step with each other and with drags of the same elements; a
+    // group stops at the edge as one piece.
+    NudgeSelection(doc_, {step->dx, step->dy});
     return true;  // an element at the edge stays; the key is still the canvas's
 }
 

@@ -22,6 +22,7 @@
 #include "ui/app/dorva_view.h"
 #include "ui/app/main_frame.h"
 #include "ui/canvas/picture_file.h"
+#include "ui/commands/group_commands.h"
 #include "ui/commands/snapshot_command.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/alarm_list_dialog.h"
@@ -61,6 +62,13 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::Cut, [this] { view_->CutSelected(); });
     on(CommandId::Copy, [this] { view_->CopySelected(); });
     on(CommandId::Paste, [this] { view_->PasteElement(); });
+    using group_edit::Edge;
+    on(CommandId::AlignLeft, [this] { AlignSelection(*doc_, Edge::Left); });
+    on(CommandId::AlignRight, [this] { AlignSelection(*doc_, Edge::Right); });
+    on(CommandId::AlignTop, [this] { AlignSelection(*doc_, Edge::Top); });
+    on(CommandId::AlignBottom, [this] { AlignSelection(*doc_, Edge::Bottom); });
+    on(CommandId::SpaceHorizontally, [this] { SpaceSelection(*doc_, group_edit::Axis::Horizontal); });
+    on(CommandId::SpaceVertically, [this] { SpaceSelection(*doc_, group_edit::Axis::Vertical); });
     on(CommandId::InsertPicture, [this] { InsertPicture(); });
     on(CommandId::NewScreen, [this] { view_->NewScreen(); });
     on(CommandId::CopyScreen, [this] { view_->CopyScreen(); });

@@ -147,12 +147,14 @@ void CMainFrame::UpdateSelectionPane() {
     }
     const CBase& element = *screen->elements.front();
     const Rect dots = DotRect(element.rect);
-    selectionPane_->setText(QStringLiteral("%1  X %2  Y %3  宽 %4  高 %5")
-                                .arg(Utf8(ElementKindCaption(element.Kind())))
-                                .arg(element.x)
-                                .arg(element.y)
-                                .arg(dots.right - dots.left)
-                                .arg(dots.bottom - dots.top));
+    const QString head = QStringLiteral("%1  X %2  Y %3  宽 %4  高 %5")
+                             .arg(Utf8(ElementKindCaption(element.Kind())))
+                             .arg(element.x)
+                             .arg(element.y)
+                             .arg(dots.right - dots.left)
+                             .arg(dots.bottom - dots.top);
+    const std::size_t count = doc_->session().SelectedGroup().size();
+    selectionPane_->setText(count > 1 ? tr("已选 %1 个部件").arg(count) + QStringLiteral("  ") + head : head);
 }
 
 void CMainFrame::UpdateZoomPane() {

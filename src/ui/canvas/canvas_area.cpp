@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "project/group_edit.h"
 #include "project/project.h"
 #include "ui/canvas/canvas_host.h"
 #include "ui/canvas/canvas_tool.h"
@@ -25,7 +26,13 @@ void OutlineOutside(QPainter& p, const QRect& r, int width, const QColor& colour
     p.fillRect(r.right() + 1, r.top(), width, r.height(), colour);
 }
 
-// A whole device-pixel ratio draws the dots at the device's own pixels; others are scaled.
+// Small squares on the corners of the head of several selected.
+void PaintHandles(QPainter& p, const QRect& r, const QColor& colour) {
+    constexpr int kHandle = 6;
+    for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        p.fillRect(QRect(0, 0, kHandle, kHandle).translated(corner - QPoint(kHandle / 2, kHandle / 2)), colour);
+    }
+}
 
 }  // namespace
 
@@ -121,22 +128,32 @@ void CCanvasArea::paintEvent(QPaintEvent*) {
 }
 
 void CCanvasArea::PaintFrames(QPainter& p) {
-    const CMainView* screen = view_.CurrentScreen();
     const QColor frame = look_.palette->frame;
-    if (screen && view_.selectedElement() == 0 && !screen->elements.empty()) {
-        OutlineOutside(p, WidgetRect(screen->elements.front()->rect), kOutline, frame);
+    const std::vector<CBase*> group = view_.document().session().SelectedGroup();
+    // Several selected: a thin outline each, the head's outline with handles at its corners.
+    for (auto it = group.rbegin(); it != group.rend(); ++it) {
+        const QRect r = WidgetRect((*it)->rect);
+        const bool head = it + 1 == group.rend();
+        OutlineOutside(p, r, head || group.size() == 1 ? kOutline : 1, frame);
+        if (head && group.size() > 1) PaintHandles(p, r, frame);
     }
     if (view_.insertKind()) {
         p.setPen(QPen(frame, 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(WidgetRect(view_.insertRect()).adjusted(-1, -1, 0, 0));
     }
+    if (const auto band = view_.BandRect()) {
+        const Rect dots = group_edit::BandDots({band->left, band->top}, {band->right, band->bottom});
+        p.setPen(QPen(frame, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(ScreenZoom().PixelsOf(dots).translated(kMargin, kMargin).adjusted(0, 0, -1, -1));
+    }
 }
 
 void CCanvasArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !view_.document().project().projectOpen) return;
     setFocus(Qt::MouseFocusReason);
-    view_.ActiveTool().Press(ToCanvasPixels(event->position()));
+    view_.ActiveTool().Press(ToCanvasPixels(event->position()), event->modifiers());
     update();
 }
 

@@ -26,6 +26,8 @@ public:
     virtual const Rect& insertRect() const = 0;
     virtual CMainView* CurrentScreen() const = 0;
     virtual CCanvasTool& ActiveTool() = 0;
+    // The rubber band being dragged, in canvas pixels.
+    virtual std::optional<Rect> BandRect() const = 0;
     virtual bool DeleteSelected(const QString& text = QStringLiteral("删除部件")) = 0;
     virtual void DeleteScreen() = 0;
 

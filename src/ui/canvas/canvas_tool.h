@@ -1,4 +1,5 @@
 #pragma once
+#include <QtCore/qnamespace.h>
 #include <functional>
 
 #include "elements/geometry.h"
@@ -12,6 +13,8 @@ class CDorvaDoc;
 struct CanvasToolContext {
     CDorvaDoc& doc;
     std::function<void(bool moving)> showMoving;
+    // Paints the canvas again (a rubber band moved).
+    std::function<void()> repaint = [] {};
 };
 
 // What the canvas does with the mouse in one mode. A tool is activated when it takes the mouse
@@ -23,7 +26,8 @@ public:
     virtual void Deactivate() {}
     // False when there was nothing to cancel.
     virtual bool Cancel() = 0;
-    virtual void Press(Point point) = 0;
+    // Ctrl among `modifiers` adds to the selection instead of replacing it.
+    virtual void Press(Point point, Qt::KeyboardModifiers modifiers = {}) = 0;
     virtual void Move(Point point) = 0;
     virtual void Release() = 0;
 };

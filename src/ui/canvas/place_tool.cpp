@@ -15,7 +15,7 @@ bool CPlaceTool::Cancel() {
     return true;
 }
 
-void CPlaceTool::Press(Point point) {
+void CPlaceTool::Press(Point point, Qt::KeyboardModifiers /*modifiers*/) {
     CDorvaDoc& doc = context_.doc;
     CEditSession& session = doc.session();
     CMainView* screen = session.Screen();

@@ -13,7 +13,7 @@ public:
     CPlaceTool(CanvasToolContext context, CSelectTool& drag) : context_(std::move(context)), drag_(drag) {}
 
     bool Cancel() override;
-    void Press(Point point) override;
+    void Press(Point point, Qt::KeyboardModifiers modifiers = {}) override;
     void Move(Point point) override;
     void Release() override {}
 

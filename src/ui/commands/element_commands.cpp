@@ -9,22 +9,24 @@ namespace kelvo::ui {
 
 std::unique_ptr<CElementPresenceCommand> CElementPresenceCommand::Add(CDorvaDoc& doc, CMainView& screen,
                                                                       std::unique_ptr<CBase> element, std::size_t index,
-                                                                      const QString& text) {
+                                                                      const QString& text, QUndoCommand* parent) {
     CBase& e = *element;
-    std::unique_ptr<CElementPresenceCommand> command(new CElementPresenceCommand(doc, screen, e, true, text));
+    std::unique_ptr<CElementPresenceCommand> command(new CElementPresenceCommand(doc, screen, e, true, text, parent));
     command->held_ = std::move(element);
     command->index_ = std::min(index, screen.elements.size());
     return command;
 }
 
 std::unique_ptr<CElementPresenceCommand> CElementPresenceCommand::Remove(CDorvaDoc& doc, CMainView& screen,
-                                                                         CBase& element, const QString& text) {
-    return std::unique_ptr<CElementPresenceCommand>(new CElementPresenceCommand(doc, screen, element, false, text));
+                                                                         CBase& element, const QString& text,
+                                                                         QUndoCommand* parent) {
+    return std::unique_ptr<CElementPresenceCommand>(
+        new CElementPresenceCommand(doc, screen, element, false, text, parent));
 }
 
 CElementPresenceCommand::CElementPresenceCommand(CDorvaDoc& doc, CMainView& screen, CBase& element, bool adds,
-                                                 const QString& text)
-    : QUndoCommand(text), doc_(doc), screen_(screen), element_(element), adds_(adds) {}
+                                                 const QString& text, QUndoCommand* parent)
+    : QUndoCommand(text, parent), doc_(doc), screen_(screen), element_(element), adds_(adds) {}
 
 void CElementPresenceCommand::undo() {
     adds_ ? TakeOut() : PutIn();

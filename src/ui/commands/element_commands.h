@@ -18,19 +18,20 @@ class CDorvaDoc;
 class CElementPresenceCommand : public QUndoCommand {
 public:
     // Adds `element` at `index` of `screen`, selected when it lands at the head. Undo brings
-    // back the selection the step found.
+    // back the selection the step found. With a `parent` the step is one of several.
     static std::unique_ptr<CElementPresenceCommand> Add(CDorvaDoc& doc, CMainView& screen,
                                                         std::unique_ptr<CBase> element, std::size_t index,
-                                                        const QString& text);
+                                                        const QString& text, QUndoCommand* parent = nullptr);
     // Takes `element` off `screen`.
     static std::unique_ptr<CElementPresenceCommand> Remove(CDorvaDoc& doc, CMainView& screen, CBase& element,
-                                                           const QString& text);
+                                                           const QString& text, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;
 
 private:
-    CElementPresenceCommand(CDorvaDoc& doc, CMainView& screen, CBase& element, bool adds, const QString& text);
+    CElementPresenceCommand(CDorvaDoc& doc, CMainView& screen, CBase& element, bool adds, const QString& text,
+                            QUndoCommand* parent);
     void PutIn();
     void TakeOut();
     void Announce();

@@ -112,6 +112,31 @@ private:
     CBase& element_;
 };
 
+// Several elements' records one after the other, each read back into its own object.
+class SeveralElements : public RecordScope {
+public:
+    SeveralElements(CMainView& screen, std::vector<CBase*> elements)
+        : screen_(screen), elements_(std::move(elements)) {}
+    Bytes Capture(CProject& /*project*/) const override {
+        ArchiveWriter ar;
+        for (const CBase* e : elements_) e->Store(ar);
+        return ar.Take();
+    }
+    void Restore(CProject& project, const Bytes& image) const override {
+        ArchiveReader ar(image, ObjectFactory(project.protocol));
+        for (CBase* e : elements_) e->Load(ar);
+    }
+    DocumentChange Change() const override { return {DocumentChange::Kind::Screen, screen_.number}; }
+    bool SameTarget(const RecordScope& other) const override {
+        const auto* o = dynamic_cast<const SeveralElements*>(&other);
+        return o && &o->screen_ == &screen_ && o->elements_ == elements_;
+    }
+
+private:
+    CMainView& screen_;
+    std::vector<CBase*> elements_;
+};
+
 // The alarm list's record: its address fields and texts.
 class AlarmListRecord : public RecordScope {
 public:
@@ -175,6 +200,10 @@ std::unique_ptr<RecordScope> WholeProjectScope(DocumentChange::Kind announce) {
 }
 std::unique_ptr<RecordScope> ScreenScope(CMainView& screen) { return std::make_unique<ScreenFields>(screen); }
 std::unique_ptr<RecordScope> ElementScope(CBase& element) { return std::make_unique<OneElement>(element); }
+std::unique_ptr<RecordScope> ElementsScope(CMainView& screen, std::vector<CBase*> elements) {
+    if (elements.size() == 1) return ElementScope(*elements.front());
+    return std::make_unique<SeveralElements>(screen, std::move(elements));
+}
 
 Bytes RecordOf(const CBase& element) {
     ArchiveWriter ar;

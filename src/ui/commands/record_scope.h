@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "project/project.h"
 #include "support/bytes.h"
@@ -31,6 +32,9 @@ std::unique_ptr<RecordScope> PanelSettingsScope();
 std::unique_ptr<RecordScope> ScreenScope(CMainView& screen);
 // One element, read back into the same object: pointers to it stay good through undo and redo.
 std::unique_ptr<RecordScope> ElementScope(CBase& element);
+// Several elements of `screen`, each read back into its own object; announced as a change of the
+// screen. A group of one is ElementScope.
+std::unique_ptr<RecordScope> ElementsScope(CMainView& screen, std::vector<CBase*> elements);
 
 // An element's own record (its fields, without the class name) and reading one into an element
 // of the same class in place.

@@ -65,17 +65,29 @@ std::vector<CBase*> CEditSession::FurtherSelected() const {
     return out;
 }
 
+std::vector<CBase*> CEditSession::SelectedGroup() const {
+    std::vector<CBase*> group = FurtherSelected();
+    if (CBase* head = Selected()) group.insert(group.begin(), head);
+    return group;
+}
+
+bool CEditSession::IsSelected(const CBase* element) const {
+    const std::vector<CBase*> group = SelectedGroup();
+    return element && std::find(group.begin(), group.end(), element) != group.end();
+}
+
+bool CEditSession::Raise(CBase* element) {
+    CMainView* screen = Screen();
+    if (!element || !screen || !OnShownScreen(element)) return false;
+    auto& list = screen->elements;
+    const auto at = std::find_if(list.begin(), list.end(), [element](const auto& e) { return e.get() == element; });
+    std::rotate(list.begin(), at, at + 1);
+    return true;
+}
+
 void CEditSession::Select(CBase* element) {
     further_.clear();
-    CMainView* screen = Screen();
-    if (element && screen && OnShownScreen(element)) {
-        auto& list = screen->elements;
-        const auto at = std::find_if(list.begin(), list.end(), [element](const auto& e) { return e.get() == element; });
-        std::rotate(list.begin(), at, at + 1);
-        selected_ = element;
-    } else {
-        selected_ = nullptr;
-    }
+    selected_ = Raise(element) ? element : nullptr;
     emit changed();
 }
 
@@ -86,13 +98,52 @@ void CEditSession::SelectIfHead(CBase* element) {
 }
 
 void CEditSession::AddToSelection(CBase* element) {
-    if (!Selected()) {
+    CBase* head = Selected();
+    if (!head) {
         Select(element);
         return;
     }
-    if (!OnShownScreen(element) || element == selected_) return;
-    further_.push_back(element);
+    std::vector<CBase*> further = FurtherSelected();
+    if (element == head || !Raise(element)) return;
+    further_ = std::move(further);
+    std::erase(further_, element);
+    further_.push_back(head);
+    selected_ = element;
     emit changed();
+}
+
+void CEditSession::ToggleSelected(CBase* element) {
+    if (!IsSelected(element)) {
+        AddToSelection(element);
+        return;
+    }
+    further_ = FurtherSelected();
+    std::erase(further_, element);
+    if (element == selected_) {
+        // The one selected last before it takes over as the head.
+        selected_ = further_.empty() ? nullptr : further_.back();
+        if (selected_) further_.pop_back();
+        Raise(selected_);
+    }
+    emit changed();
+}
+
+void CEditSession::SelectGroup(std::span<CBase* const> group) {
+    further_.clear();
+    selected_ = !group.empty() && Raise(group.front()) ? group.front() : nullptr;
+    if (selected_) {
+        for (CBase* e : group.subspan(1)) {
+            if (e != selected_ && OnShownScreen(e)) further_.push_back(e);
+        }
+    }
+    emit changed();
+}
+
+void CEditSession::RestoreSelection(std::span<CBase* const> group) {
+    const CMainView* screen = Screen();
+    const bool head =
+        !group.empty() && screen && !screen->elements.empty() && screen->elements.front().get() == group.front();
+    SelectGroup(head ? group : std::span<CBase* const>());
 }
 
 void CEditSession::CycleSelection(bool backward) {

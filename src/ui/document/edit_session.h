@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "elements/do_vuza_pic.h"
@@ -20,8 +21,8 @@ namespace kelvo::ui {
 // The editing state beside the open project: the screen shown, the selection and insert mode.
 // Changing it is never an edit: nothing here touches the undo stack or the modified flag. The
 // selected element is the head of the shown screen's list (raising it is a change of order the
-// next save keeps); further selected elements follow it. Elements are named by their objects,
-// which undo steps keep alive, so a selection survives any step that leaves its element in place.
+// next save keeps); further selected elements follow it in the order they were selected. Elements are named by their
+// objects, which undo steps keep alive, so a selection survives any step that leaves its element in place.
 class CEditSession : public QObject {
     Q_OBJECT
 public:
@@ -40,12 +41,23 @@ public:
     CBase* Selected() const;
     // Other selected elements of the shown screen, after the head.
     std::vector<CBase*> FurtherSelected() const;
+    // The head, then the others; empty when nothing is selected.
+    std::vector<CBase*> SelectedGroup() const;
+    bool IsSelected(const CBase* element) const;
     // Raises `element` of the shown screen to the head and selects it alone; null selects nothing.
     void Select(CBase* element);
+    // Raises `element` to the head and selects it as the head; what was selected stays selected.
     void AddToSelection(CBase* element);
+    // Ctrl+click: a selected element leaves the selection (the one selected last before it
+    // becomes the head), any other is added as the head.
+    void ToggleSelected(CBase* element);
+    // Selects `group` of the shown screen, its first raised to the head; empty selects nothing.
+    void SelectGroup(std::span<CBase* const> group);
     // Selects `element` when it is the shown screen's head, else nothing; never reorders (undo
     // brings a selection back this way).
     void SelectIfHead(CBase* element);
+    // SelectIfHead for a group: the first must be the head; the others still on the screen follow.
+    void RestoreSelection(std::span<CBase* const> group);
     // The tail (or, backward, the element after the head) becomes the selected head.
     void CycleSelection(bool backward);
 
@@ -70,6 +82,8 @@ signals:
 
 private:
     bool OnShownScreen(const CBase* element) const;
+    // Raises `element` to the head of the shown screen's list; false when it is not there.
+    bool Raise(CBase* element);
 
     const std::unique_ptr<CProject>& project_;
     CBase* selected_ = nullptr;
