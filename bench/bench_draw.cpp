@@ -1,10 +1,9 @@
-// Repainting one full screen: 50 elements of every kind drawn into the test raster, through the
-// editor's QPainter into a canvas-sized image, and as the canvas widget paints itself.
+// Repainting one full screen: 50 elements of every kind drawn into the test raster, and as the
+// canvas widget paints itself (dot raster, then the panel's picture at the zoom).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <filesystem>
 #include <memory>
@@ -27,7 +26,6 @@
 #include "project/project.h"
 #include "ui/app/dorva_view.h"
 #include "ui/canvas/canvas_area.h"
-#include "ui/canvas/qt_dot_painter.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/document/file_chooser.h"
 
@@ -129,24 +127,6 @@ void BM_DrawScreenIntoRaster(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawScreenIntoRaster)->Unit(benchmark::kMicrosecond);
-
-void BM_DrawScreenThroughQPainter(benchmark::State& state) {
-    const Fonts fonts;
-    const DrawContext ctx = fonts.Context();
-    if (!ctx.doubleByteFont || !ctx.singleByteFont)
-        state.SkipWithError("no font files beside the program (kelvo_data)");
-    const auto screen = MixedScreen();
-    QImage image(432, 144, QImage::Format_RGB32);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter qp(&image);
-        QtDotPainter painter(qp);
-        DrawScreen(screen, painter, ctx);
-        qp.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(BM_DrawScreenThroughQPainter)->Unit(benchmark::kMicrosecond);
 
 class NoFiles : public ui::FileChooser {
 public:

@@ -11,12 +11,13 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include "fixtures/test_paths.h"
 
 extern char** environ;
 
 namespace {
 
-const std::filesystem::path kBin = KELVO_BIN_DIR;
+const std::filesystem::path kBin = kelvo::test_paths::ProgramDir();
 
 struct RunTime {
     double wall = 0;  // seconds
@@ -45,7 +46,7 @@ RunTime Run(std::vector<std::string> args) {
 
 std::string ExampleProject() {
     const auto path = std::filesystem::temp_directory_path() / "kelvo-bench-startup.wsw";
-    Run({(kBin / "kelvo-cli").string(), "from-json", std::string(KELVO_SOURCE_DIR) + "/examples/demo.json", "-o",
+    Run({(kBin / "kelvo-cli").string(), "from-json", kelvo::test_paths::Source("examples/demo.json"), "-o",
          path.string()});
     return path.string();
 }

@@ -1301,16 +1301,16 @@ Cancel: ask again at the next start</translation>
         <translation>Check passed: %1 bytes, %2 screens</translation>
     </message>
     <message>
-        <source>检查失败：</source>
-        <translation>Check failed: </translation>
-    </message>
-    <message>
         <source>复位</source>
         <translation>Reset</translation>
     </message>
     <message>
         <source>此画面无法显示</source>
         <translation>This screen cannot be shown</translation>
+    </message>
+    <message>
+        <source>检查失败：%1</source>
+        <translation>Check failed: %1</translation>
     </message>
 </context>
 <context>
@@ -1551,10 +1551,6 @@ Cancel: ask again at the next start</translation>
         <translation>The recovery file %1 is damaged!</translation>
     </message>
     <message>
-        <source>数据文件%1出错!!!</source>
-        <translation>Error in the data file %1!!!</translation>
-    </message>
-    <message>
         <source>下载数据已损坏!</source>
         <translation>The download data is damaged!</translation>
     </message>
@@ -1637,6 +1633,22 @@ Cancel: ask again at the next start</translation>
     <message>
         <source>已选 %1 个部件</source>
         <translation>%1 elements selected</translation>
+    </message>
+    <message>
+        <source>文件%1出错!!! (文件是空的, 没有记录数)</source>
+        <translation>Error in the file %1!!! (the file is empty, it has no record count)</translation>
+    </message>
+    <message>
+        <source>文件%1出错!!! (声明%2条记录, 但只有%3字节)</source>
+        <translation>Error in the file %1!!! (it declares %2 records but holds only %3 bytes)</translation>
+    </message>
+    <message>
+        <source>设置文件%1有%2字节, 最多应为2字节!</source>
+        <translation>The settings file %1 has %2 bytes; it should have at most 2!</translation>
+    </message>
+    <message>
+        <source>文件%1含有空字节, 不是文本文件!</source>
+        <translation>The file %1 contains null bytes; it is not a text file!</translation>
     </message>
 </context>
 <context>

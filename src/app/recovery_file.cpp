@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kMagic = "KVRECOV1";
 constexpr std::string_view kPrefix = "autosave-";
 constexpr std::string_view kSuffix = ".kvr";
+// The disk stamp follows the project under this tag; older files end with the project.
+constexpr std::string_view kStampTag = "STMP";
 // An original path longer than any the system accepts marks a damaged file.
 constexpr std::uint32_t kMaxPathBytes = 4096;
 
@@ -27,6 +29,38 @@ pid_t PidOfName(const std::string& name) {
     pid_t pid = 0;
     const auto [end, ec] = std::from_chars(first, last, pid);
     return ec == std::errc() && end == last && pid > 0 ? pid : 0;
+}
+
+void WriteU64(ByteWriter& w, std::uint64_t v) {
+    w.U32LE(static_cast<std::uint32_t>(v));
+    w.U32LE(static_cast<std::uint32_t>(v >> 32));
+}
+
+std::uint64_t ReadU64(ByteReader& r) {
+    const std::uint64_t low = r.U32LE();
+    return low | (static_cast<std::uint64_t>(r.U32LE()) << 32);
+}
+
+void WriteStamp(ByteWriter& w, const FileStamp& stamp) {
+    w.Raw(kStampTag);
+    w.U8(stamp.exists ? 1 : 0);
+    WriteU64(w, stamp.size);
+    WriteU64(w, static_cast<std::uint64_t>(stamp.modifiedNs));
+    WriteU64(w, stamp.hash);
+}
+
+FileStamp ReadStamp(ByteReader& r) {
+    if (r.remaining() < kStampTag.size() || r.String(kStampTag.size()) != kStampTag) {
+        throw FormatError("recovery file: unexpected bytes after the project");
+    }
+    FileStamp stamp;
+    const std::uint8_t exists = r.U8();
+    if (exists > 1) throw FormatError("recovery file: the disk stamp is damaged");
+    stamp.exists = exists == 1;
+    stamp.size = ReadU64(r);
+    stamp.modifiedNs = static_cast<std::int64_t>(ReadU64(r));
+    stamp.hash = ReadU64(r);
+    return stamp;
 }
 
 }  // namespace
@@ -47,6 +81,7 @@ Bytes EncodeRecovery(const RecoveryRecord& record) {
     w.Raw(record.originalPath);
     w.U32LE(static_cast<std::uint32_t>(record.project.size()));
     w.Raw(record.project);
+    if (record.diskStamp) WriteStamp(w, *record.diskStamp);
     return out;
 }
 
@@ -63,7 +98,8 @@ RecoveryRecord DecodeRecovery(std::span<const std::uint8_t> data) {
     r.Require(projectBytes, "the project");
     const auto project = r.Raw(projectBytes);
     record.project.assign(project.begin(), project.end());
-    if (!r.AtEnd()) throw FormatError("recovery file: unexpected bytes after the project");
+    if (!r.AtEnd()) record.diskStamp = ReadStamp(r);
+    if (!r.AtEnd()) throw FormatError("recovery file: unexpected bytes after the disk stamp");
     return record;
 }
 

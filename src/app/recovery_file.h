@@ -7,18 +7,23 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "support/bytes.h"
 #include "support/file_io.h"
+#include "support/file_stamp.h"
 
 namespace kelvo {
 
 struct RecoveryRecord {
     std::string originalPath;  // empty for a project never saved
     Bytes project;             // the project file's bytes
+    // The original file as the editor last read or saved it, so that a save after the restore
+    // still notices another program's write; none in files of older editors.
+    std::optional<FileStamp> diskStamp;
 };
 
 // A recovery file is never larger than a project file plus its header.

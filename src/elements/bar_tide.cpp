@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "elements/address_rules.h"
+#include "elements/record_flags.h"
 #include "protocols/protocol_profile.h"
 
 namespace kelvo {
@@ -118,7 +119,8 @@ void CBarTide::BuildCompiled(CompileContext& ctx) {
     ComputeCompiledSize();
     CBase::BuildCompiled(ctx);
     if (FixScales()) ctx.flags.rawDataCheck = 3;
-    compiled[2] = static_cast<std::uint8_t>((signedValue != 0 ? 0x10 : 0) | (mode != 0 ? 0x20 : 0));
+    namespace rf = record_flags;
+    compiled[rf::kAt] = static_cast<std::uint8_t>(rf::When(signedValue, rf::kSigned) | rf::When(mode, rf::kDecimal));
     WriteAddressBlock(compiled, CompiledAddressBlock(ctx.protocol));
     compiled[9] = width;
     compiled[10] = height;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "elements/record_flags.h"
 #include "elements/text_drawing.h"
 #include "elements/text_encoder.h"
 #include "support/gbk.h"
@@ -72,7 +73,9 @@ void CChars::ComputeCompiledSize() {
 void CChars::BuildCompiled(CompileContext& ctx) {
     CBase::BuildCompiled(ctx);
     if (compiled.size() < kTextOffset) return;
-    compiled[2] = static_cast<std::uint8_t>((inverse ? 0x01 : 0) | (doubleSize ? 0x02 : 0));
+    namespace rf = record_flags;
+    compiled[rf::kAt] =
+        static_cast<std::uint8_t>(rf::When(inverse, rf::kInverse) | rf::When(doubleSize, rf::kDoubleSize));
     compiled[3] = textLength;
 }
 

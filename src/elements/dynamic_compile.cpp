@@ -3,6 +3,7 @@
 
 #include "elements/dynamic.h"
 #include "elements/plc_address.h"
+#include "elements/record_flags.h"
 #include "elements/text_encoder.h"
 #include "support/gbk.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr std::size_t kEntryHeaderSize = 2;  // attribute byte, text length
 constexpr std::size_t kStateSize = 4;        // value, offset of the text entry
-
-std::uint8_t Bit(std::uint8_t flag, int bit) { return static_cast<std::uint8_t>((flag ? 1 : 0) << bit); }
 
 }  // namespace
 
@@ -44,9 +43,11 @@ void CDynamic::BuildCompiled(CompileContext& ctx) {
         throw std::logic_error("CDynamic::BuildCompiled needs ComputeCompiledSize first");
     }
     CBase::BuildCompiled(ctx);
-    attributeByte = static_cast<std::uint8_t>(Bit(inverse, 0) | Bit(doubleSize, 1) | Bit(settable, 3) |
-                                              Bit(signedValue, 4) | Bit(mode, 5));
-    compiled[2] = attributeByte;
+    namespace rf = record_flags;
+    attributeByte = static_cast<std::uint8_t>(rf::When(inverse, rf::kInverse) | rf::When(doubleSize, rf::kDoubleSize) |
+                                              rf::When(settable, rf::kEntry) | rf::When(signedValue, rf::kSigned) |
+                                              rf::When(mode, rf::kDecimal));
+    compiled[rf::kAt] = attributeByte;
     AddressBlock block = StandardAddressBlock(ctx.protocol, AddressOf(*this), AreaList::kWords);
     if (ctx.protocol.traits().namedVariables) {
         block.areaCode = namedRegisterType;

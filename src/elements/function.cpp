@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "elements/builtin_glyphs.h"
+#include "elements/record_flags.h"
 
 namespace kelvo {
 namespace {
@@ -191,8 +192,10 @@ AddressBlock CFunction::ActionAddressBlock(const ProtocolContext& ctx) const {
 void CFunction::BuildCompiled(CompileContext& ctx) {
     ComputeCompiledSize();
     CLightFunc::BuildCompiled(ctx);
-    compiled[2] = static_cast<std::uint8_t>((inverse ? 0x01 : 0) | (doubleSize ? 0x02 : 0) | (invisible ? 0x04 : 0) |
-                                            (password ? 0x40 : 0));
+    namespace rf = record_flags;
+    compiled[rf::kAt] =
+        static_cast<std::uint8_t>(rf::When(inverse, rf::kInverse) | rf::When(doubleSize, rf::kDoubleSize) |
+                                  rf::When(invisible, rf::kInvisible) | rf::When(password, rf::kPassword));
     compiled[9] = KeyCode(SafeSymbol());
     switch (action) {
         case kSetCoil:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "elements/builtin_glyphs.h"
+#include "elements/record_flags.h"
 
 namespace kelvo {
 namespace {
@@ -79,7 +80,7 @@ std::uint8_t CLight::AreaCodeFor(const ProtocolContext& ctx) const {
 void CLight::BuildCompiled(CompileContext& ctx) {
     ComputeCompiledSize();
     CLightFunc::BuildCompiled(ctx);
-    compiled[2] = doubleSize ? 2 : 0;
+    compiled[record_flags::kAt] = record_flags::When(doubleSize, record_flags::kDoubleSize);
     AddressBlock block;
     block.station = station;
     block.areaCode = AreaCodeFor(ctx.protocol);

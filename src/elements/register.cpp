@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "elements/plc_address.h"
+#include "elements/record_flags.h"
 #include "elements/register_limits.h"
 #include "elements/text_drawing.h"
 #include "protocols/protocol_profile.h"
@@ -22,10 +23,6 @@ constexpr std::size_t kInputLowerByte = 15;
 constexpr std::size_t kEngUpperByte = 19;
 constexpr std::size_t kEngLowerByte = 23;
 constexpr std::uint16_t kLimitPairSize = 8;
-
-constexpr std::uint8_t Bit(std::uint8_t field, int bit) {
-    return static_cast<std::uint8_t>((field != 0 ? 1u : 0u) << bit);
-}
 
 // Leading zeros dropped, as a number prints; "0" for nothing.
 std::string AsPrintedNumber(std::string digits) {
@@ -178,8 +175,11 @@ void CRegister::BuildCompiled(CompileContext& ctx) {
     ComputeCompiledSize();
     CBase::BuildCompiled(ctx);
 
-    compiled[2] = static_cast<std::uint8_t>(Bit(inverse, 0) | Bit(doubleSize, 1) | Bit(dataMode, 2) | Bit(entry, 3) |
-                                            Bit(signedValue, 4) | Bit(mode, 5) | Bit(password, 6) | Bit(limitsOn, 7));
+    namespace rf = record_flags;
+    compiled[rf::kAt] = static_cast<std::uint8_t>(
+        rf::When(inverse, rf::kInverse) | rf::When(doubleSize, rf::kDoubleSize) | rf::When(dataMode, rf::kDataMode) |
+        rf::When(entry, rf::kEntry) | rf::When(signedValue, rf::kSigned) | rf::When(mode, rf::kDecimal) |
+        rf::When(password, rf::kPassword) | rf::When(limitsOn, rf::kLimits));
     AddressBlock block = StandardAddressBlock(ctx.protocol, AddressOf(*this), AreaList::kWords);
     if (ctx.protocol.traits().namedVariables) {
         block.areaCode = variableType;

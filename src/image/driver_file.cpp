@@ -8,12 +8,15 @@
 namespace kelvo {
 
 std::vector<DriverRecordInfo> ParseDriverFile(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) throw FormatError("the driver file is empty; it has no record count");
+    if (bytes.empty()) {
+        throw FormatError("the driver file is empty; it has no record count", {MessageId::DriverFileEmpty, {}});
+    }
     const std::size_t count = bytes[0];
     const std::size_t needed = 1 + count * kDriverRecordSize;
     if (bytes.size() < needed) {
         throw FormatError("the driver file announces " + std::to_string(count) + " records (" + std::to_string(needed) +
-                          " bytes) but holds " + std::to_string(bytes.size()) + " bytes");
+                              " bytes) but holds " + std::to_string(bytes.size()) + " bytes",
+                          {MessageId::DriverFileShort, {std::to_string(count), std::to_string(bytes.size())}});
     }
     std::vector<DriverRecordInfo> records;
     records.reserve(count);

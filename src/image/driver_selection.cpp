@@ -46,8 +46,8 @@ std::optional<std::vector<DriverRecordInfo>> DriverSelection::ReadRecords(Prompt
     }
     try {
         return ParseDriverFile(bytes);
-    } catch (const FormatError&) {
-        prompter.Message(image_messages::FileFaulty(path), "", MessageIcon::Error);
+    } catch (const FormatError& e) {
+        prompter.Fail(NamingFile(e.failure(), path), image_messages::FileFaulty(path));
         return std::nullopt;
     }
 }

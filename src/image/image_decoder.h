@@ -11,10 +11,11 @@
 
 namespace kelvo {
 
-// Raised when an image's parts do not fit together; what() names the first misfit.
+// Raised when an image's parts do not fit together; what() names the first misfit in English,
+// the failure is ImageDamaged for the editor's own text.
 class ImageInconsistency : public FormatError {
 public:
-    using FormatError::FormatError;
+    explicit ImageInconsistency(const std::string& what) : FormatError(what, {MessageId::ImageDamaged, {}}) {}
 };
 
 // One directory entry and the record it points to.

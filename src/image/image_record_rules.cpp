@@ -1,12 +1,12 @@
 #include "image/image_record_rules.h"
 
+#include "elements/record_flags.h"
+
 namespace kelvo {
 namespace {
 
 constexpr std::size_t kRegisterBase = 11;
 constexpr std::size_t kRegisterLimitPair = 8;
-constexpr std::uint8_t kRegisterLimitsBit = 0x80;
-constexpr std::uint8_t kRegisterEngineeringBit = 0x04;
 
 }  // namespace
 
@@ -22,10 +22,10 @@ std::optional<std::size_t> CompiledRecordSize(ElementKind kind, std::span<const 
             if (auto n = byteAt(kTextRecordLengthAt)) return kTextRecordTextAt + *n;
             return std::nullopt;
         case ElementKind::Register:
-            if (auto flags = byteAt(2)) {
+            if (auto flags = byteAt(record_flags::kAt)) {
                 std::size_t size = kRegisterBase;
-                if (*flags & kRegisterLimitsBit)
-                    size += kRegisterLimitPair * ((*flags & kRegisterEngineeringBit) ? 2 : 1);
+                if (record_flags::Has(*flags, record_flags::kLimits))
+                    size += kRegisterLimitPair * (record_flags::Has(*flags, record_flags::kDataMode) ? 2 : 1);
                 return size;
             }
             return std::nullopt;

@@ -54,7 +54,7 @@ std::string_view Unquote(std::string_view v) {
 
 IniFile IniFile::Parse(std::span<const std::uint8_t> bytes) {
     if (std::find(bytes.begin(), bytes.end(), 0) != bytes.end()) {
-        throw FormatError("the profile file holds a NUL byte; it is not a text file");
+        throw FormatError("the profile file holds a NUL byte; it is not a text file", {MessageId::ProfileNotText, {}});
     }
     return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "elements/geometry.h"
+#include "elements/record_flags.h"
 #include "elements/register.h"
 #include "elements/text_drawing.h"
 #include "image/image_format.h"
@@ -15,12 +16,9 @@ namespace kelvo {
 namespace {
 
 namespace fmt = image_format;
+namespace rf = record_flags;
 
 constexpr int kGlyphHeight = 16;
-constexpr std::uint8_t kInverseBit = 0x01;
-constexpr std::uint8_t kDoubleBit = 0x02;
-constexpr std::uint8_t kSignedBit = 0x10;
-constexpr std::uint8_t kInvisibleKeyBit = 0x04;
 // Register: characters reserved and decimals.
 constexpr std::size_t kRegisterWidthAt = 9;
 constexpr std::size_t kRegisterDecimalsAt = 10;
@@ -80,12 +78,12 @@ private:
 struct RecordStart {
     Point at;
     std::uint8_t flags = 0;
-    int Scale() const { return (flags & kDoubleBit) != 0 ? 2 : 1; }
-    bool Inverse() const { return (flags & kInverseBit) != 0; }
+    int Scale() const { return rf::Has(flags, rf::kDoubleSize) ? 2 : 1; }
+    bool Inverse() const { return rf::Has(flags, rf::kInverse); }
 };
 
 RecordStart StartOf(const ImageReader& in, std::size_t record) {
-    return {{in.U8(record, "a record"), in.U8(record + 1, "a record")}, in.U8(record + 2, "a record")};
+    return {{in.U8(record, "a record"), in.U8(record + 1, "a record")}, in.U8(record + rf::kAt, "a record")};
 }
 
 // An encoded text from its glyph references, over a ground of `widthDots`.
@@ -125,7 +123,7 @@ void DrawRegister(Painter& painter, const ImageReader& in, const DecodedElement&
     const RecordStart s = StartOf(in, e.offset);
     const int width = in.U8(e.offset + kRegisterWidthAt, "a register's width");
     const int decimals = in.U8(e.offset + kRegisterDecimalsAt, "a register's decimals");
-    const bool signedValue = (s.flags & kSignedBit) != 0;
+    const bool signedValue = rf::Has(s.flags, rf::kSigned);
     std::string text = RegisterSampleText(RegisterDigitsOfWidth(width, decimals, signedValue), decimals, signedValue);
     bool inverse = s.Inverse();
     if (values != nullptr) {
@@ -155,7 +153,7 @@ void DrawLight(Painter& painter, const ImageReader& in, const DecodedElement& e,
 // An invisible key is a touch area only: the panel shows nothing for it.
 void DrawKey(Painter& painter, const ImageReader& in, const DecodedElement& e) {
     const RecordStart s = StartOf(in, e.offset);
-    if ((s.flags & kInvisibleKeyBit) != 0) return;
+    if (rf::Has(s.flags, rf::kInvisible)) return;
     const std::size_t count = in.U8(e.offset + kKeyGlyphCountAt, "a key's glyph count") / 2u;
     const auto slots = in.Bytes(e.offset + kKeyGlyphsAt, count, "a key's glyphs");
     const int scale = s.Scale();

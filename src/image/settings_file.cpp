@@ -15,6 +15,11 @@ namespace {
 
 constexpr std::size_t kSettingsSize = 2;
 
+FormatError TooLong(std::uintmax_t size) {
+    return FormatError("the settings file holds " + std::to_string(size) + " bytes; it holds at most 2",
+                       {MessageId::SettingsFileTooLong, {std::to_string(size)}});
+}
+
 // Writes at offset 0 without truncating, as the file may hold a byte this write leaves alone.
 bool WriteFromStart(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
@@ -36,9 +41,7 @@ bool WriteFromStart(const std::filesystem::path& path, std::span<const std::uint
 }  // namespace
 
 SettingsBytes ParseSettingsFile(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() > kSettingsSize) {
-        throw FormatError("the settings file holds " + std::to_string(bytes.size()) + " bytes; it holds at most 2");
-    }
+    if (bytes.size() > kSettingsSize) throw TooLong(bytes.size());
     SettingsBytes s;
     if (bytes.size() > 0) s.position = bytes[0];
     if (bytes.size() > 1) s.comPort = bytes[1];
@@ -54,10 +57,12 @@ SettingsBytes ReadSettingsFile(const std::filesystem::path& path) {
     }
     // Checked before reading, so that a large stray file is not read whole.
     const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > kSettingsSize) {
-        throw FormatError("the settings file holds " + std::to_string(size) + " bytes; it holds at most 2");
+    try {
+        if (!ec && size > kSettingsSize) throw TooLong(size);
+        return ParseSettingsFile(ReadFileBytes(path.string()));
+    } catch (const FormatError& e) {
+        throw FormatError(path.string() + ": " + e.what(), NamingFile(e.failure(), path.string()));
     }
-    return ParseSettingsFile(ReadFileBytes(path.string()));
 }
 
 bool WriteSettingsPosition(const std::filesystem::path& path, std::uint8_t position) {

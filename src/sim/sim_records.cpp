@@ -2,17 +2,14 @@
 
 #include <string>
 
+#include "elements/record_flags.h"
 #include "image/image_format.h"
 
 namespace kelvo {
 namespace {
 
-constexpr std::uint8_t kDataModeBit = 0x04;
-constexpr std::uint8_t kEntryBit = 0x08;
-constexpr std::uint8_t kSignedBit = 0x10;
-constexpr std::uint8_t kDecimalBit = 0x20;
-constexpr std::uint8_t kPasswordBit = 0x40;
-constexpr std::uint8_t kLimitsBit = 0x80;
+namespace rf = record_flags;
+
 // Alarm header: station, area code, address, bit number, sub-address.
 constexpr std::size_t kAlarmStationAt = 3;
 
@@ -36,16 +33,16 @@ private:
 };
 
 SimRegister ReadRegister(const RecordReader& r, std::size_t record) {
-    const std::uint8_t flags = r.U8(2);
+    const std::uint8_t flags = r.U8(rf::kAt);
     SimRegister g;
     g.record = record;
     g.at = r.Address();
-    g.entry = (flags & kEntryBit) != 0;
-    g.password = (flags & kPasswordBit) != 0;
-    g.signedValue = (flags & kSignedBit) != 0;
-    g.decimal = (flags & kDecimalBit) != 0;
-    g.limits = (flags & kLimitsBit) != 0;
-    g.engineering = g.limits && (flags & kDataModeBit) != 0;
+    g.entry = rf::Has(flags, rf::kEntry);
+    g.password = rf::Has(flags, rf::kPassword);
+    g.signedValue = rf::Has(flags, rf::kSigned);
+    g.decimal = rf::Has(flags, rf::kDecimal);
+    g.limits = rf::Has(flags, rf::kLimits);
+    g.engineering = g.limits && rf::Has(flags, rf::kDataMode);
     g.width = r.U8(9);
     g.decimals = r.U8(10);
     g.digits = RegisterDigitsOfWidth(g.width, g.decimals, g.signedValue);
@@ -81,7 +78,7 @@ SimKey ReadKey(const RecordReader& r, std::size_t record) {
     k.keyCode = r.U8(9);
     k.action = ActionOf(r.U8(10));
     k.value = k.action == KeyAction::JumpScreen ? r.U16(13) : r.U32(11);
-    k.password = (r.U8(2) & kPasswordBit) != 0;
+    k.password = rf::Has(r.U8(rf::kAt), rf::kPassword);
     return k;
 }
 
@@ -98,7 +95,7 @@ SimGraph ReadGraph(const RecordReader& r, std::size_t record, bool trend) {
     SimGraph g;
     g.record = record;
     g.at = r.Address();
-    g.signedValue = (r.U8(2) & kSignedBit) != 0;
+    g.signedValue = rf::Has(r.U8(rf::kAt), rf::kSigned);
     g.fullScale = r.I32(11);
     g.zeroScale = r.I32(15);
     g.trend = trend;

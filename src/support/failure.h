@@ -39,8 +39,12 @@ enum class MessageId {
     OldImportNotOld,      // path
     OldImportOntoItself,  // path
     RecoveryDamaged,      // path
-    // Data files and download images.
-    DataFileDamaged,  // what the file is ("driver", "settings", "profile")
+    // Data files and download images. The file comes first; readers of bytes leave it out and
+    // the caller that knows the file puts it in front (NamingFile).
+    DriverFileEmpty,      // path
+    DriverFileShort,      // path, records announced, bytes held
+    SettingsFileTooLong,  // path, bytes held
+    ProfileNotText,       // path
     ImageDamaged,
     // Bytes of the wrong form where no reader named its own id.
     DataDamaged,
@@ -51,6 +55,12 @@ struct Failure {
     std::vector<std::string> args;
     bool operator==(const Failure&) const = default;
 };
+
+// `failure` with the file it came from put first, for the caller of a reader of bytes.
+inline Failure NamingFile(Failure failure, const std::string& path) {
+    failure.args.insert(failure.args.begin(), path);
+    return failure;
+}
 
 // Every id with the number of its arguments, for the editor's table and its test.
 struct MessageIdInfo {
@@ -84,7 +94,10 @@ inline constexpr MessageIdInfo kMessageIds[] = {
     {MessageId::OldImportNotOld, 1},
     {MessageId::OldImportOntoItself, 1},
     {MessageId::RecoveryDamaged, 1},
-    {MessageId::DataFileDamaged, 1},
+    {MessageId::DriverFileEmpty, 1},
+    {MessageId::DriverFileShort, 3},
+    {MessageId::SettingsFileTooLong, 2},
+    {MessageId::ProfileNotText, 1},
     {MessageId::ImageDamaged, 0},
     {MessageId::DataDamaged, 0},
 };

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "fixtures/sample_project.h"
+#include "fixtures/test_paths.h"
 #include "json/project_json.h"
 #include "project/project_file.h"
 #include "support/file_io.h"
@@ -14,7 +15,7 @@ namespace kelvo {
 namespace {
 
 std::unique_ptr<CProject> Demo() {
-    const Bytes text = ReadFileBytes(KELVO_SOURCE_DIR "/examples/demo.json");
+    const Bytes text = ReadFileBytes(test_paths::Source("examples/demo.json"));
     return ProjectFromJson(nlohmann::json::parse(text.begin(), text.end()));
 }
 

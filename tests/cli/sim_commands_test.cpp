@@ -5,6 +5,7 @@
 
 #include "fixtures/program_run.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/test_paths.h"
 #include "image/font_files.h"
 #include "sim/panel_simulation.h"
 #include "support/file_io.h"
@@ -12,7 +13,7 @@
 namespace kelvo {
 namespace {
 
-const std::filesystem::path kProgramDir = std::filesystem::path(KELVO_BINARY_DIR) / "bin";
+const std::filesystem::path kProgramDir = test_paths::ProgramDir();
 
 // The demo screen 1: title "泵站监控" inverted at x 48 in the first row; the lamp of "0x 1" at
 // (40, 32); the ESC key jumps to screen 2.
@@ -23,7 +24,7 @@ protected:
             !std::filesystem::exists(kProgramDir / "QeVersion.dll")) {
             GTEST_SKIP() << "needs kelvo-cli and the data files (targets kelvo-cli, kelvo_data)";
         }
-        ASSERT_EQ(Cli({"from-json", KELVO_SOURCE_DIR "/examples/demo.json", "-o", "demo.wsw"}).exitCode, 0);
+        ASSERT_EQ(Cli({"from-json", test_paths::Source("examples/demo.json"), "-o", "demo.wsw"}).exitCode, 0);
     }
 
     // kelvo-cli with the arguments; a name ending in .wsw, .bin or .png, or "shots", is a file of

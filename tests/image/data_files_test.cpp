@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/version_text.h"
+#include "fixtures/test_paths.h"
 #include "image/driver_file.h"
 #include "image/driver_selection.h"
 #include "image/ini_file.h"
@@ -17,7 +18,7 @@
 namespace kelvo {
 namespace {
 
-const std::filesystem::path kProgramDir = std::filesystem::path(KELVO_BINARY_DIR) / "bin";
+const std::filesystem::path kProgramDir = test_paths::ProgramDir();
 
 class GeneratedDataFiles : public ::testing::Test {
 protected:

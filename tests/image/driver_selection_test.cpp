@@ -94,7 +94,14 @@ TEST(DriverSelection, AMissingOrBrokenDriverFileIsReported) {
     install.dir.Write("QeVersion.dll", "[default]\nPTC=drv.dll\n");
     EXPECT_TRUE(sel.LookUpDriverFileName());
     EXPECT_FALSE(sel.LookUpDriverRecord(1, prompter));
-    EXPECT_EQ(prompter.Texts().back(), "文件" + (install.dir / "drv.dll").string() + "出错!!!");
+    const std::string driver = (install.dir / "drv.dll").string();
+    EXPECT_EQ(prompter.Texts().back(), "文件" + driver + "出错!!!");
+    // The editor's text comes from the id, which names the file and what is wrong with it.
+    EXPECT_EQ(prompter.prompts().back().failure, (Failure{MessageId::DriverFileShort, {driver, "2", "2"}}));
+
+    install.dir.Write("drv.dll", Bytes{});
+    EXPECT_FALSE(sel.LookUpDriverRecord(1, prompter));
+    EXPECT_EQ(prompter.prompts().back().failure, (Failure{MessageId::DriverFileEmpty, {driver}}));
 }
 
 }  // namespace

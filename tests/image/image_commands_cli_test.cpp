@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "fixtures/temp_dir.h"
+#include "fixtures/test_paths.h"
 #include "image/image_format.h"
 #include "image/image_header.h"
 #include "image_test_support.h"
@@ -16,7 +17,7 @@ namespace {
 
 using namespace image_test;
 
-const std::filesystem::path kProgramDir = std::filesystem::path(KELVO_BINARY_DIR) / "bin";
+const std::filesystem::path kProgramDir = test_paths::ProgramDir();
 
 struct CliRun {
     int status = -1;

@@ -30,7 +30,12 @@ TEST(IniFile, CutsValuesTo255BytesAndRefusesBinaryFiles) {
     const IniFile ini = IniFile::Parse("[s]\nk=" + std::string(300, 'x') + "\n");
     EXPECT_EQ(ini.Get("s", "k")->size(), 255u);
     const std::uint8_t binary[] = {'[', 's', ']', 0, '\n'};
-    EXPECT_THROW(IniFile::Parse(std::span<const std::uint8_t>(binary)), FormatError);
+    try {
+        IniFile::Parse(std::span<const std::uint8_t>(binary));
+        FAIL() << "a binary file was read as text";
+    } catch (const FormatError& e) {
+        EXPECT_EQ(e.failure().id, MessageId::ProfileNotText);
+    }
 }
 
 TEST(IniFile, WritingReplacesOrAddsAndKeepsTheRest) {

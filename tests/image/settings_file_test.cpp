@@ -27,5 +27,18 @@ TEST(SettingsFile, ReadCreateAndWriteKeepTheOtherByte) {
     EXPECT_FALSE(WriteSettingsPosition(dir / "no-such-folder" / "QeRovakIn.dll", 1));
 }
 
+TEST(SettingsFile, AFileTooLongIsNamedByItsIdAndLeftAsItIs) {
+    TempDir dir;
+    const auto path = dir / "QeRovakIn.dll";
+    dir.Write("QeRovakIn.dll", Bytes{1, 2, 3, 4, 5});
+    try {
+        ReadSettingsFile(path);
+        FAIL() << "a five-byte settings file was read";
+    } catch (const FormatError& e) {
+        EXPECT_EQ(e.failure(), (Failure{MessageId::SettingsFileTooLong, {path.string(), "5"}}));
+    }
+    EXPECT_EQ(dir.Read("QeRovakIn.dll"), (Bytes{1, 2, 3, 4, 5}));
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "fixtures/program_run.h"
+#include "fixtures/test_paths.h"
 #include "image/image_test_support.h"
 #include "serial/cancel_token.h"
 #include "serial/download_worker.h"
@@ -34,7 +35,7 @@ std::string ReadLine(FILE* f) {
 }
 
 TEST(PanelProgramTest, OneDownloadIsWrittenToTheOutputFile) {
-    const std::string program = KELVO_BINARY_DIR "/bin/kelvo-panel";
+    const std::string program = test_paths::Binary("bin/kelvo-panel");
     if (!std::filesystem::exists(program)) GTEST_SKIP() << "kelvo-panel is not built in this configuration";
     const std::string out = std::filesystem::temp_directory_path() / ("kelvo-panel-test-" + std::to_string(::getpid()));
     FILE* panel = ::popen((program + " --once --nak 1 --out " + out).c_str(), "r");
@@ -62,7 +63,7 @@ TEST(PanelProgramTest, OneDownloadIsWrittenToTheOutputFile) {
 
 // The program's fault on the closing frame: every block taken, the end never confirmed.
 TEST(PanelProgramTest, ASilentClosingFrameIsNoSuccess) {
-    const std::string program = KELVO_BINARY_DIR "/bin/kelvo-panel";
+    const std::string program = test_paths::Binary("bin/kelvo-panel");
     if (!std::filesystem::exists(program)) GTEST_SKIP() << "kelvo-panel is not built in this configuration";
     test::RunningProgram panel({program, "--silent-frame", "2"});
     const auto port = panel.ReadLine();
@@ -81,7 +82,7 @@ TEST(PanelProgramTest, ASilentClosingFrameIsNoSuccess) {
 // Blocks that do not make an image (a failed block still leads to the closing frame): the
 // closing frame gets NAK, nothing is written, and --once waits for a download that holds together.
 TEST(PanelProgramTest, AnInconsistentImageIsRefusedAtTheClosingFrame) {
-    const std::string program = KELVO_BINARY_DIR "/bin/kelvo-panel";
+    const std::string program = test_paths::Binary("bin/kelvo-panel");
     if (!std::filesystem::exists(program)) GTEST_SKIP() << "kelvo-panel is not built in this configuration";
     const std::string out = std::filesystem::temp_directory_path() / ("kelvo-panel-nak-" + std::to_string(::getpid()));
     test::RunningProgram panel({program, "--once", "--out", out});
@@ -108,7 +109,7 @@ TEST(PanelProgramTest, AnInconsistentImageIsRefusedAtTheClosingFrame) {
 // A plain serial program takes no lock on the port. With --once the panel stays until that
 // client has read the closing frame's ACK, however late it reads.
 TEST(PanelProgramTest, ANonLockingClientReadsTheClosingReply) {
-    const std::string program = KELVO_BINARY_DIR "/bin/kelvo-panel";
+    const std::string program = test_paths::Binary("bin/kelvo-panel");
     if (!std::filesystem::exists(program)) GTEST_SKIP() << "kelvo-panel is not built in this configuration";
     test::RunningProgram panel({program, "--once"});
     const auto port = panel.ReadLine();

@@ -72,12 +72,6 @@ Options ParseOptions(const QApplication& app) {
     return options;
 }
 
-void CentreOnScreen(QWidget& window) {
-    if (const QScreen* screen = window.screen()) {
-        window.move(screen->availableGeometry().center() - window.frameGeometry().center() + window.pos());
-    }
-}
-
 void SaveScreenshot(CMainFrame& frame, const QString& path) {
     QTimer::singleShot(0, &frame, [&frame, path] {
         const bool saved = frame.grab().save(path);
@@ -131,7 +125,6 @@ int RunEditor(int argc, char* argv[]) {
     dialogs.SetStartFolder(&folder);
     plc.setParent(&frame);
     if (options.quitAfterFirstPaint) new FirstPaintQuit(&frame);
-    CentreOnScreen(frame);
     frame.show();
     if (splash) splash->raise();
     // A file that fails its pre-check or read leaves the empty editor open.

@@ -115,6 +115,7 @@ private:
     void ConnectCommands();
     // The window's size and the panes' sizes: from the last session, within the screen.
     void RestoreLayout();
+    void PlaceOnScreens(bool restored);
     void SaveLayout();
     void CreateViewCommands();
     void CreateViewPanes();

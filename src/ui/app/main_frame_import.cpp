@@ -35,17 +35,22 @@ void CMainFrame::ImportOld() {
     // The full path: the old file is never looked up through the current directory.
     const std::string oldPath = std::filesystem::absolute(*chosen).string();
     const std::string target = DefaultImportTarget(oldPath);
-    // Asked once the old file has proved readable: an existing project is replaced only on "Yes".
-    const OldImportOutcome outcome = ImportOldProject(oldPath, target, services_.prompter, [this, &target] {
+    // Asked once the old file has proved readable: an existing project is replaced only on "Yes",
+    // and never while another editor holds it (the lock is kept until the file is written).
+    std::optional<ProjectClaim> claim;
+    const OldImportOutcome outcome = ImportOldProject(oldPath, target, services_.prompter, [this, &target, &claim] {
         std::error_code ec;
         if (std::filesystem::exists(target, ec) &&
             services_.prompter.QuestionWithDefault(DocumentRules::ReplaceQuestion(target), DocumentRules::kAppTitle,
                                                    QuestionButtons::YesNoCancel, Answer::No) != Answer::Yes) {
             return false;
         }
+        claim = doc_->ClaimForWrite(target);
+        if (!claim) return false;
         CImportDialog dialog(this);
         return dialog.exec() == QDialog::Accepted;
     });
+    claim.reset();  // the open below takes the lock for the document
     if (!outcome.ok()) return;
     const std::string notes = NotCarriedOver(outcome.summary);
     if (!notes.empty()) services_.prompter.Message(notes, DocumentRules::kAppTitle, MessageIcon::Warning);

@@ -12,6 +12,10 @@
 #include <QSettings>
 #include <QStatusBar>
 
+#include <optional>
+#include <vector>
+
+#include "app/window_placement.h"
 #include "elements/base.h"
 #include "image/data_files.h"
 #include "project/project.h"
@@ -176,18 +180,29 @@ void CMainFrame::UpdateZoomPane() {
 }
 
 void CMainFrame::RestoreLayout() {
-    const QRect free = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 720);
-    if (!restoreGeometry(services_.settings.value(kGeometryKey).toByteArray())) {
-        const QSize first = kFirstSize.boundedTo(free.size() * kFirstShare);
-        resize(first);
-        move(free.center() - QPoint(first.width() / 2, first.height() / 2));
-    }
-    // A window kept from a larger screen still fits this one.
-    if (!isMaximized() && !free.contains(frameGeometry())) {
-        resize(size().boundedTo(free.size() - (frameGeometry().size() - size())));
-        move(free.topLeft());
-    }
+    const bool restored = restoreGeometry(services_.settings.value(kGeometryKey).toByteArray());
+    if (!isMaximized()) PlaceOnScreens(restored);
     view_->panes().RestoreState(services_.settings);
+}
+
+// The remembered place where it still fits a screen; centred in the primary screen's free area
+// otherwise (PlaceMainWindow holds the rule).
+void CMainFrame::PlaceOnScreens(bool restored) {
+    const auto toRect = [](const QRect& r) { return ScreenRect{r.x(), r.y(), r.width(), r.height()}; };
+    std::vector<ScreenRect> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) areas.push_back(toRect(primary->availableGeometry()));
+    for (const QScreen* other : QGuiApplication::screens()) {
+        if (other != primary) areas.push_back(toRect(other->availableGeometry()));
+    }
+    const QSize free = primary ? primary->availableGeometry().size() : QSize(1280, 720);
+    const QSize first = kFirstSize.boundedTo(free * kFirstShare);
+    const QSize frameExtra = frameGeometry().size() - size();
+    const ScreenRect place =
+        PlaceMainWindow(restored ? std::optional(toRect(frameGeometry())) : std::nullopt,
+                        {0, 0, first.width() + frameExtra.width(), first.height() + frameExtra.height()}, areas);
+    resize(QSize(place.width, place.height) - frameExtra);
+    move(place.x, place.y);
 }
 
 void CMainFrame::SaveLayout() {

@@ -2,9 +2,9 @@
 
 #include <QMessageBox>
 
-#include "ui/app/message_texts.h"
 #include "ui/app/standard_buttons.h"
 #include "ui/widgets/core_text.h"
+#include "ui/widgets/message_texts.h"
 
 namespace kelvo::ui {
 namespace {

@@ -34,7 +34,8 @@ void CAutosave::OnStackChanged() {
 }
 
 bool CAutosave::WriteNow() {
-    RecoveryRecord record{doc_.path(), WriteProject(doc_.project())};
+    RecoveryRecord record{doc_.path(), WriteProject(doc_.project()), std::nullopt};
+    if (!doc_.path().empty() && doc_.fileWatch().path() == doc_.path()) record.diskStamp = doc_.fileWatch().stamp();
     try {
         WriteRecoveryFile(file_, record);
     } catch (const std::exception& e) {

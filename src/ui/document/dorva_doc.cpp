@@ -62,15 +62,23 @@ bool CDorvaDoc::ConfirmChangedOnDisk(const std::string& path) {
     return yes;
 }
 
+bool CDorvaDoc::Holds(const std::string& path) const {
+    return claim_ && !claim_->readOnly && SameFile(claim_->lock.projectPath(), path);
+}
+
+std::optional<ProjectClaim> CDorvaDoc::ClaimForWrite(const std::string& path) {
+    if (Holds(path)) return ProjectClaim{CProjectLock(path), false};
+    return ClaimForSave(path, prompter_);
+}
+
 bool CDorvaDoc::SaveTo(const std::string& path) {
-    const bool holding = claim_ && !claim_->readOnly && SameFile(claim_->lock.projectPath(), path);
     std::optional<ProjectClaim> claim;
-    if (!holding) {
+    if (!Holds(path)) {
         claim = ClaimForSave(path, prompter_);
         if (!claim) return false;
-    } else if (!ConfirmChangedOnDisk(path)) {
-        return false;
     }
+    // The file this document came from (also one restored after a crash, which holds no lock yet).
+    if (SameFile(watch_.path(), path) && !ConfirmChangedOnDisk(path)) return false;
     Failure failure;
     const std::string error = SaveProjectFile(path, *project_, &failure);
     if (!error.empty()) {

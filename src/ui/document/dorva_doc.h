@@ -52,6 +52,10 @@ public:
     // Refused when another editor holds `path`; asks before replacing what another program
     // wrote to the open file since it was read.
     bool SaveTo(const std::string& path);
+    // Before another command writes `path` (the import), the lock check a save makes: a claim
+    // to keep until the write is done (one that takes nothing when this editor holds the file
+    // already); nothing, with a message naming the holder, when another editor holds it.
+    std::optional<ProjectClaim> ClaimForWrite(const std::string& path);
     // Pre-check, lock, then read into a fresh project; the open project stays when any fails.
     bool Open(const std::string& path);
     // Another program wrote the open file: offers to read it again, which replaces the
@@ -77,6 +81,7 @@ private:
     // The open file is now `path`, held by `claim`, and the document holds what `stamp` saw.
     void Hold(ProjectClaim claim, const std::string& path, const FileStamp& stamp);
     bool ConfirmChangedOnDisk(const std::string& path);
+    bool Holds(const std::string& path) const;
 
     Prompter& prompter_;
     FileChooser& files_;

@@ -22,6 +22,8 @@ public:
     void Watch(const std::string& path, const FileStamp& stamp);
     void Stop();
     const std::string& path() const { return path_; }
+    // What the document holds of the file (as read or last saved).
+    const FileStamp& stamp() const { return stamp_; }
     // The file on disk now, against what the document holds.
     DiskChange Check() const;
     // The user has seen the file as it is now and kept the document: no second announcement.

@@ -6,6 +6,7 @@
 #include "app/recovery_file.h"
 #include "project/project_file.h"
 #include "support/file_io.h"
+#include "support/file_stamp.h"
 #include "support/prompter.h"
 #include "ui/document/autosave.h"
 #include "ui/document/dorva_doc.h"
@@ -22,6 +23,11 @@ bool Restore(const std::filesystem::path& file, CDorvaDoc& doc, CAutosave& autos
     try {
         RecoveryRecord record = ReadRecoveryFile(file);
         doc.Replace(ReadProject(record.project), record.originalPath);
+        // A save asks when another program wrote the file since the crashed editor read it; a
+        // file of an older editor carries no stamp, so the file as it is now stands for it.
+        if (!record.originalPath.empty()) {
+            doc.fileWatch().Watch(record.originalPath, record.diskStamp.value_or(StampFile(record.originalPath)));
+        }
     } catch (const FileError& e) {
         prompter.Fail(e.failure(), Failed(e.what()));
         return false;

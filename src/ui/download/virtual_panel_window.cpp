@@ -16,17 +16,17 @@
 #include "image/screen_render.h"
 #include "sim/memory_names.h"
 #include "sim/panel_simulation.h"
+#include "support/format_error.h"
 #include "ui/download/panel_keypad.h"
 #include "ui/download/panel_memory_table.h"
 #include "ui/drawing/panel_picture.h"
+#include "ui/widgets/message_texts.h"
 
 namespace kelvo::ui {
 namespace {
 
 // The simulated panel's clock: time moves on by this much per tick.
 constexpr int kTickMs = 100;
-
-QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 Bytes CopyOf(const std::optional<std::span<const std::uint8_t>>& font) {
     return font ? Bytes(font->begin(), font->end()) : Bytes();
@@ -82,10 +82,10 @@ CVirtualPanelWindow::CVirtualPanelWindow(const Bytes& received, const DrawContex
         check_->setText(QCoreApplication::translate("Download", "检查通过：%1字节，%2个画面")
                             .arg(image.size())
                             .arg(render_->ScreenCount()));
-    } catch (const std::exception& e) {
-        render_.reset();
-        sim_.reset();
-        check_->setText(QCoreApplication::translate("Download", "检查失败：") + Utf8(e.what()));
+    } catch (const FormatError& e) {
+        FailCheck(e.failure());
+    } catch (const std::exception&) {
+        FailCheck({MessageId::ImageDamaged, {}});
     }
     auto* row = new QHBoxLayout;
     row->addWidget(screens_);
@@ -106,6 +106,12 @@ CVirtualPanelWindow::CVirtualPanelWindow(const Bytes& received, const DrawContex
 }
 
 CVirtualPanelWindow::~CVirtualPanelWindow() = default;
+
+void CVirtualPanelWindow::FailCheck(const Failure& failure) {
+    render_.reset();
+    sim_.reset();
+    check_->setText(QCoreApplication::translate("Download", "检查失败：%1").arg(ChineseText(failure)));
+}
 
 // The display with its state line and "复位" over the keypad, the memory table beside them.
 QWidget* CVirtualPanelWindow::MakePanel() {

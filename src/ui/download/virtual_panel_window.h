@@ -7,6 +7,7 @@
 #include "elements/draw_context.h"
 #include "elements/painter.h"
 #include "support/bytes.h"
+#include "support/failure.h"
 #include "ui/drawing/panel_picture.h"
 
 class QLabel;
@@ -57,6 +58,7 @@ protected:
 
 private:
     QWidget* MakePanel();
+    void FailCheck(const Failure& failure);  // nothing to show; the check line says why
     void ShowScreen(int index);
     void Refresh();
     void Tick();

@@ -14,9 +14,10 @@
 #include "frame_harness.h"
 #include "message_box_watch.h"
 #include "ui/app/chinese_translations.h"
-#include "ui/app/message_texts.h"
 #include "ui/app/qt_prompter.h"
 #include "ui/app/standard_buttons.h"
+#include "ui/widgets/message_texts.h"
+#include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
 
@@ -61,6 +62,8 @@ private slots:
     void argumentsAndSystemReasonsFillTheText() {
         QCOMPARE(ui::ChineseText({MessageId::FileOpenFailed, {"/p/a%2.wsw", std::to_string(ENOENT)}}),
                  QStringLiteral("打开文件/p/a%2.wsw时出错! (文件不存在)"));
+        QCOMPARE(ui::ChineseText({MessageId::DriverFileShort, {"/d/drv.dll", "3", "40"}}),
+                 QStringLiteral("文件/d/drv.dll出错!!! (声明3条记录, 但只有40字节)"));
         QCOMPARE(ui::SystemReason(EACCES), QStringLiteral("没有权限"));
         QCOMPARE(ui::SystemReason(ENOSPC), QStringLiteral("磁盘空间不足"));
         QVERIFY(IsChinese(ui::SystemReason(12345)));
@@ -99,7 +102,7 @@ private slots:
         WithBox([&] { prompter.Question("?", "别的标题", QuestionButtons::YesNoCancel); },
                 [&](QMessageBox& box) {
                     QCOMPARE(box.windowTitle(), ui::AppCaption());
-                    box.grab().save(QStringLiteral(KELVO_BINARY_DIR "/chinese-question.png"));
+                    box.grab().save(QBinary("chinese-question.png"));
                     for (QAbstractButton* button : box.buttons())
                         QVERIFY2(IsChinese(button->text()), qPrintable(button->text()));
                 });
@@ -127,7 +130,7 @@ private slots:
         dialog.resize(720, 420);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.grab().save(QStringLiteral(KELVO_BINARY_DIR "/chinese-file-dialog.png"));
+        dialog.grab().save(QBinary("chinese-file-dialog.png"));
     }
 };
 

@@ -15,6 +15,7 @@
 #include "app/recovery_file.h"
 #include "project/project_file.h"
 #include "support/file_io.h"
+#include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ private:
     fs::path root_;
 
     static QString Program(const char* name) {
-        return QString::fromStdString((fs::path(KELVO_BINARY_DIR) / "bin" / name).string());
+        return QString::fromStdString((test_paths::ProgramDir() / name).string());
     }
 
     // The editor's own folders all point into the test's folder; no core file is left behind.
@@ -96,9 +97,8 @@ private slots:
         root_ = fs::path(dir_.path().toStdString());
         QProcess cli;
         cli.setProcessEnvironment(Environment());
-        cli.start(Program("kelvo-cli"),
-                  {QStringLiteral("from-json"), QStringLiteral(KELVO_SOURCE_DIR "/examples/demo.json"),
-                   QStringLiteral("-o"), QString::fromStdString((root_ / "demo.wsw").string())});
+        cli.start(Program("kelvo-cli"), {QStringLiteral("from-json"), QSource("examples/demo.json"),
+                                         QStringLiteral("-o"), QString::fromStdString((root_ / "demo.wsw").string())});
         QVERIFY(cli.waitForFinished(kRunLimitMs));
         QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
     }

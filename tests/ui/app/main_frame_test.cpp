@@ -13,6 +13,7 @@
 #include "elements/element_registry.h"
 #include "frame_harness.h"
 #include "ui/app/dorva_view.h"
+#include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
 
@@ -65,7 +66,7 @@ private slots:
         QVERIFY(h.frame->OpenFile(h.WriteProjectFile("pictures.wsw", 3, 3)));
         h.frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
-        const QString dir = QStringLiteral(KELVO_BINARY_DIR "/ui-pictures");
+        const QString dir = QBinary("ui-pictures");
         QVERIFY(QDir().mkpath(dir));
         QVERIFY(h.frame->grab().save(dir + "/main_frame.png"));
         bool aboutSaved = false;

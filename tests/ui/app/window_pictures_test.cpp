@@ -22,16 +22,17 @@
 #include "ui/canvas/canvas_area.h"
 #include "ui/canvas/canvas_tool.h"
 #include "ui/pages/property_area.h"
+#include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
 
 using namespace kelvo::ui;
 namespace {
 
-const QString kPictures = QStringLiteral(KELVO_BINARY_DIR "/ui-pictures");
+const QString kPictures = QBinary("ui-pictures");
 
 std::unique_ptr<CProject> Example() {
-    const Bytes json = ReadFileBytes(KELVO_SOURCE_DIR "/examples/demo.json", {1u << 20, "the example project"});
+    const Bytes json = ReadFileBytes(test_paths::Source("examples/demo.json"), {1u << 20, "the example project"});
     return ProjectFromJson(ParseProjectJson(json));
 }
 
@@ -67,7 +68,7 @@ bool SelectKind(FrameHarness& h, ElementKind kind) {
 // What `kelvo-cli compile` says the image of `project` takes.
 std::size_t CompiledSize(const std::string& project) {
     QProcess cli;
-    cli.start(QStringLiteral(KELVO_BINARY_DIR "/bin/kelvo-cli"),
+    cli.start(QBinary("bin/kelvo-cli"),
               {QStringLiteral("compile"), QString::fromStdString(project), QStringLiteral("-o"), QStringLiteral("-")});
     if (!cli.waitForFinished(30000) || cli.exitCode() != 0) return 0;
     return static_cast<std::size_t>(cli.readAllStandardOutput().size());
@@ -75,7 +76,7 @@ std::size_t CompiledSize(const std::string& project) {
 
 // The panel's fonts beside the program, so that texts show their glyphs.
 void LoadProgramFonts(FrameHarness& h) {
-    const std::filesystem::path bin = std::filesystem::path(KELVO_BINARY_DIR) / "bin";
+    const std::filesystem::path bin = test_paths::ProgramDir();
     h.frame->view().LoadFonts(bin / std::string(kDoubleByteFontName), bin / std::string(kSingleByteFontName));
 }
 
@@ -128,7 +129,7 @@ private slots:
         QVERIFY(h.frame->OpenFile(h.Path("demo.wsw")));
         // The harness's folder has no fonts; the program's folder has.
         auto meter = std::make_unique<ui::CCapacityMeter>(
-            h.doc(), FontFiles::Read(DataFiles(KELVO_BINARY_DIR "/bin", KELVO_BINARY_DIR "/bin")));
+            h.doc(), FontFiles::Read(DataFiles(test_paths::Binary("bin"), test_paths::Binary("bin"))));
         const std::size_t before = CompiledSize(h.Path("demo.wsw"));
         QVERIFY(before > 0);
         QCOMPARE(meter->bytes().value_or(0), before);

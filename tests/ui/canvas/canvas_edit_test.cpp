@@ -11,6 +11,7 @@
 #include "project/canvas_edit.h"
 #include "ui/app/dorva_view.h"
 #include "ui/canvas/canvas_area.h"
+#include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
 
@@ -218,8 +219,8 @@ private slots:
         // The text went where it was placed (QTest takes the point (0, 0) for the widget's centre).
         QCOMPARE(h.project().CurrentScreen()->elements.back()->rect.left, 0);
         QCOMPARE(h.doc().undoStack().count(), 8);
-        QDir().mkpath(KELVO_BINARY_DIR "/pictures");
-        const QString path = KELVO_BINARY_DIR "/pictures/main_window_every_kind.png";
+        QDir().mkpath(QBinary("pictures"));
+        const QString path = QBinary("pictures/main_window_every_kind.png");
         QVERIFY(h.frame->grab().save(path));
         qInfo("main window with every element kind: %s", qPrintable(path));
     }

@@ -123,6 +123,37 @@ private slots:
         }
     }
 
+    // The lock guards an import target as it guards a save: another editor's project stays as
+    // it is, while the project this editor holds is replaced and read again under its lock.
+    void aProjectHeldByAnotherEditorIsNotReplaced() {
+        FrameHarness holder;
+        const std::string target = holder.WriteProjectFile("old.wsw");
+        QVERIFY(holder.frame->OpenFile(target));
+        const Bytes before = ReadFileBytes(target);
+
+        FrameHarness h;
+        h.dir.Write("old.olp", OldProject());
+        h.files.olds.push_back(holder.Path("old.olp"));
+        std::filesystem::copy_file(h.Path("old.olp"), holder.Path("old.olp"));
+        h.prompter.QueueAnswer(Answer::Yes);
+        DialogDriver driver(true);
+        h.frame->ImportOld();
+        QVERIFY(!driver.shown);
+        QCOMPARE(h.prompter.prompts().size(), std::size_t{2});
+        QVERIFY(h.prompter.prompts().back().text.starts_with("工程 " + target + " 正在被另一个编辑器使用"));
+        QCOMPARE(ReadFileBytes(target), before);
+        QCOMPARE(h.doc().path(), std::string());
+
+        holder.files.olds.push_back(holder.Path("old.olp"));
+        holder.prompter.QueueAnswer(Answer::Yes);
+        DialogDriver again(true);
+        holder.frame->ImportOld();
+        QVERIFY(again.shown);
+        QCOMPARE(holder.doc().path(), target);
+        QVERIFY(!holder.doc().readOnly());
+        QCOMPARE(holder.project().protocol, 5);
+    }
+
     void refusedSaveChangesStopsBeforeAnything() {
         FrameHarness h;
         h.dir.Write("old.olp", OldProject());

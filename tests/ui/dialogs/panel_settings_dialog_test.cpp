@@ -14,6 +14,7 @@
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
 #include "ui/widgets/num_spin_ctrl.h"
+#include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
 
@@ -66,8 +67,8 @@ private slots:
         QCOMPARE(Label(clock, 2), QStringLiteral("对应VW102"));
         QCOMPARE(int(clock.settings().panelFlags), 0b101);
 
-        QDir().mkpath(KELVO_BINARY_DIR "/pictures");
-        const QString path = KELVO_BINARY_DIR "/pictures/panel_settings_dialog.png";
+        QDir().mkpath(QBinary("pictures"));
+        const QString path = QBinary("pictures/panel_settings_dialog.png");
         QVERIFY(all.grab().save(path));
         qInfo("panel settings dialog: %s", qPrintable(path));
     }

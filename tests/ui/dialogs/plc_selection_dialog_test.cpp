@@ -16,6 +16,7 @@
 #include "ui/dialogs/plc_selector.h"
 #include "ui/widgets/bound_index_combo.h"
 #include "ui/widgets/num_edit.h"
+#include "ui_test_paths.h"
 
 using namespace kelvo::ui;
 
@@ -222,7 +223,7 @@ private slots:
             CPlcSelectionDialog dialog(ChoiceOf(protocol, 1, 5), setup.drivers, setup.prompter);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-            const QString path = QString(KELVO_BINARY_DIR "/plc_selection_dialog_%1.png").arg(protocol);
+            const QString path = kelvo::ui_test::QBinary("plc_selection_dialog_%1.png").arg(protocol);
             QVERIFY(dialog.grab().save(path));
         }
     }

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "app/document_rules.h"
 #include "app/recovery_file.h"
 #include "frame_harness.h"
 #include "ui/document/autosave.h"
@@ -19,7 +20,7 @@ private:
     // A recovery file as a crashed editor (process 1, "not running") left it.
     static std::filesystem::path LeaveRecoveryFile(FrameHarness& from, const std::filesystem::path& folder) {
         const auto file = RecoveryFileFor(folder, 1);
-        WriteRecoveryFile(file, {from.doc().path(), from.ProjectBytes()});
+        WriteRecoveryFile(file, {from.doc().path(), from.ProjectBytes(), std::nullopt});
         return file;
     }
     static std::vector<std::filesystem::path> Left(const std::filesystem::path& folder) {
@@ -88,6 +89,37 @@ private slots:
         // The work moved into this editor's own file before the left one went.
         QVERIFY(!std::filesystem::exists(left));
         QCOMPARE(ReadRecoveryFile(autosave.file()).project, work);
+    }
+
+    // The crashed editor's stamp of the file travels with the work, so a write by another program
+    // after the crash is not silently replaced by the restored project's save.
+    void restoredProjectAsksBeforeReplacingAnotherProgramsWrite() {
+        FrameHarness next;
+        const std::string path = next.WriteProjectFile("a.wsw", 3, 3);
+        const auto left = RecoveryFileFor(next.dir / "rec", 1);
+        {
+            FrameHarness crashed;
+            QVERIFY(crashed.frame->OpenFile(path));
+            crashed.MakeModified();
+            ui::CAutosave own(crashed.doc(), crashed.dir / "own.kvr", kShortInterval);
+            QVERIFY(own.WriteNow());
+            std::filesystem::create_directories(left.parent_path());
+            std::filesystem::copy_file(own.file(), left);
+        }
+        QVERIFY(ReadRecoveryFile(left).diskStamp.has_value());
+        const std::string other = "written by another program";
+        next.dir.Write("a.wsw", other);
+
+        ui::CAutosave autosave(next.doc(), RecoveryFileFor(next.dir / "rec", ::getpid()), kShortInterval);
+        next.prompter.QueueAnswer(Answer::Yes);
+        QVERIFY(ui::OfferRecovery({left}, next.doc(), autosave, next.prompter));
+        next.prompter.QueueAnswer(Answer::No);
+        QVERIFY(!next.frame->Save());
+        QCOMPARE(next.prompter.prompts().back().text, DocumentRules::ChangedOnDiskQuestion(path));
+        QCOMPARE(next.dir.Read("a.wsw"), Bytes(other.begin(), other.end()));
+        next.prompter.QueueAnswer(Answer::Yes);
+        QVERIFY(next.frame->Save());
+        QVERIFY(!next.doc().IsModified());
     }
 
     void discardRemovesAndCancelKeepsTheFile() {

@@ -24,6 +24,7 @@
 #include "ui/dialogs/com_port_dialog.h"
 #include "ui/download/panel_keypad.h"
 #include "ui/download/panel_memory_table.h"
+#include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
 
@@ -46,12 +47,12 @@ private slots:
     // them in the build folder for a person to look at.
     void theExampleProjectArrivesScreenByScreen() {
         FrameHarness h;
-        const std::filesystem::path bin = std::filesystem::path(KELVO_BINARY_DIR) / "bin";
+        const std::filesystem::path bin = test_paths::ProgramDir();
         h.dir.Write(kDoubleByteFontName, ReadFile(bin / kDoubleByteFontName));
         h.dir.Write(kSingleByteFontName, ReadFile(bin / kSingleByteFontName));
         const std::string project = h.Path("demo.wsw");
         const auto made = test::RunProgram(
-            {(bin / "kelvo-cli").string(), "from-json", KELVO_SOURCE_DIR "/examples/demo.json", "-o", project});
+            {(bin / "kelvo-cli").string(), "from-json", test_paths::Source("examples/demo.json"), "-o", project});
         QCOMPARE(made.exitCode, 0);
         QVERIFY(h.frame->OpenFile(project));
         QTimer::singleShot(0, [] {
@@ -78,18 +79,18 @@ private slots:
         const ui::PanelLook look = ui::VirtualPanelLook(h.frame->view().canvasArea().look());
         QCOMPARE(look.palette, h.frame->view().canvasArea().look().palette);
         QVERIFY(look.zoom.PixelsPerDot() <= 4);
-        QDir().mkpath(KELVO_BINARY_DIR "/pictures");
+        QDir().mkpath(QBinary("pictures"));
         for (int i = 0; i < screens; ++i) {
             window->screenList().setCurrentRow(i);
             const QImage picture = window->ScreenPicture(i);
             QCOMPARE(picture.size(), QSize(look.zoom.DotEdge(192), look.zoom.DotEdge(64)));
             QVERIFY(picture != window->ScreenPicture((i + 1) % screens));  // each screen its own
-            const QString path = QStringLiteral(KELVO_BINARY_DIR "/pictures/virtual_panel_screen_%1.png").arg(i + 1);
+            const QString path = QBinary("pictures/virtual_panel_screen_%1.png").arg(i + 1);
             QVERIFY(picture.save(path));
             qInfo("virtual panel, screen %d: %s", i + 1, qPrintable(path));
         }
         window->screenList().setCurrentRow(0);
-        QVERIFY(window->grab().save(KELVO_BINARY_DIR "/pictures/virtual_panel_window.png"));
+        QVERIFY(window->grab().save(QBinary("pictures/virtual_panel_window.png")));
 
         // A second download replaces the window instead of stacking another.
         h.frame->action(CommandId::Download)->trigger();
@@ -143,7 +144,7 @@ private slots:
 
         QTest::keyClick(&window, Qt::Key_Escape);  // the computer's Esc is the panel's
         QCOMPARE(window.simulation()->screenNumber(), std::uint16_t{2});
-        QVERIFY(window.grab().save(KELVO_BINARY_DIR "/pictures/virtual_panel_operable.png"));
+        QVERIFY(window.grab().save(QBinary("pictures/virtual_panel_operable.png")));
     }
 
     void aDamagedImageIsNamedAndNotDrawn() {
@@ -152,8 +153,8 @@ private slots:
         Bytes image = PadImage(image_test::Build(*project).image.bytes);
         image[2] ^= 0x40;  // the screen table offset
         ui::CVirtualPanelWindow window(image, {});
-        QVERIFY2(window.checkText().text().startsWith(QStringLiteral("检查失败：")),
-                 qPrintable(window.checkText().text()));
+        // The whole line is the editor's own Chinese, not the decoder's English detail.
+        QCOMPARE(window.checkText().text(), QStringLiteral("检查失败：下载数据已损坏!"));
         QCOMPARE(window.screenList().count(), 0);
         QVERIFY(window.ScreenPicture(0).isNull());
     }

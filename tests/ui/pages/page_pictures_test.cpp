@@ -6,6 +6,7 @@
 #include "page_harness.h"
 #include "project/project_file.h"
 #include "support/file_io.h"
+#include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
 
@@ -15,7 +16,7 @@ class PagePicturesTest : public QObject {
     Q_OBJECT
 private slots:
     void eachPageFilledFromTheExample() {
-        const Bytes json = ReadFileBytes(KELVO_SOURCE_DIR "/examples/demo.json", {1u << 20, "the example project"});
+        const Bytes json = ReadFileBytes(test_paths::Source("examples/demo.json"), {1u << 20, "the example project"});
         std::unique_ptr<CProject> example = ProjectFromJson(ParseProjectJson(json));
         FrameHarness h;
         h.dir.Write("demo.wsw", WriteProject(*example));
@@ -23,7 +24,7 @@ private slots:
         h.frame->resize(1000, 900);
         h.frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
-        const QString dir = QStringLiteral(KELVO_BINARY_DIR "/pictures");
+        const QString dir = QBinary("pictures");
         QDir().mkpath(dir);
 
         const struct {
@@ -57,3 +58,4 @@ private slots:
 
 QTEST_MAIN(kelvo::ui_test::PagePicturesTest)
 #include "page_pictures_test.moc"
+#include "ui_test_paths.h"

@@ -14,6 +14,7 @@
 #include "ui/app/dorva_view.h"
 #include "ui/dialogs/alarm_list_dialog.h"
 #include "ui/pages/property_area.h"
+#include "ui_test_paths.h"
 
 using kelvo::CProject;
 
@@ -21,12 +22,12 @@ class PropertyPicturesTest : public QObject {
     Q_OBJECT
 
     static std::unique_ptr<CProject> Demo() {
-        const kelvo::Bytes text = kelvo::ReadFileBytes(KELVO_SOURCE_DIR "/examples/demo.json");
+        const kelvo::Bytes text = kelvo::ReadFileBytes(kelvo::test_paths::Source("examples/demo.json"));
         return kelvo::ProjectFromJson(nlohmann::json::parse(text.begin(), text.end()));
     }
 
     static QString Folder() {
-        const QString dir = QStringLiteral(KELVO_BINARY_DIR "/pictures");
+        const QString dir = kelvo::ui_test::QBinary("pictures");
         QDir().mkpath(dir);
         return dir;
     }
@@ -45,7 +46,8 @@ private slots:
         h.dir.Write("demo.wsw", kelvo::WriteProject(*demo));
         QVERIFY(h.frame->OpenFile(h.Path("demo.wsw")));
         // The panel's glyphs, so that texts show as the panel draws them.
-        h.frame->view().LoadFonts(KELVO_BINARY_DIR "/bin/QeRovakCh.dll", KELVO_BINARY_DIR "/bin/QeRovakEn.dll");
+        h.frame->view().LoadFonts(kelvo::test_paths::Binary("bin/QeRovakCh.dll"),
+                                  kelvo::test_paths::Binary("bin/QeRovakEn.dll"));
         h.frame->resize(1024, 700);
         h.frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));

@@ -1,4 +1,4 @@
-#include "ui/app/message_texts.h"
+#include "ui/widgets/message_texts.h"
 
 #include <QCoreApplication>
 
@@ -42,7 +42,10 @@ constexpr MessageText kTexts[] = {
     {MessageId::OldImportNotOld, QT_TRANSLATE_NOOP("MainFrame", "%1: 文件格式非法!")},
     {MessageId::OldImportOntoItself, QT_TRANSLATE_NOOP("MainFrame", "%1 就是旧工程文件本身, 新工程需要另一个文件名!")},
     {MessageId::RecoveryDamaged, QT_TRANSLATE_NOOP("MainFrame", "恢复文件%1已损坏!")},
-    {MessageId::DataFileDamaged, QT_TRANSLATE_NOOP("MainFrame", "数据文件%1出错!!!")},
+    {MessageId::DriverFileEmpty, QT_TRANSLATE_NOOP("MainFrame", "文件%1出错!!! (文件是空的, 没有记录数)")},
+    {MessageId::DriverFileShort, QT_TRANSLATE_NOOP("MainFrame", "文件%1出错!!! (声明%2条记录, 但只有%3字节)")},
+    {MessageId::SettingsFileTooLong, QT_TRANSLATE_NOOP("MainFrame", "设置文件%1有%2字节, 最多应为2字节!")},
+    {MessageId::ProfileNotText, QT_TRANSLATE_NOOP("MainFrame", "文件%1含有空字节, 不是文本文件!")},
     {MessageId::ImageDamaged, QT_TRANSLATE_NOOP("MainFrame", "下载数据已损坏!")},
     {MessageId::DataDamaged, QT_TRANSLATE_NOOP("MainFrame", "数据已损坏!")},
 };

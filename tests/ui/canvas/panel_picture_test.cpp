@@ -1,8 +1,5 @@
-#include "ui/canvas/qt_dot_painter.h"
-
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QTest>
 
 #include <fstream>
@@ -21,15 +18,15 @@
 #include "elements/tide.h"
 #include "fixtures/raster_painter.h"
 #include "ui/drawing/panel_picture.h"
+#include "ui_test_paths.h"
 
 namespace kelvo {
 namespace {
 
 constexpr int kProtocol = 46;
-const QColor kBackground(196, 208, 190);
 
 std::optional<Bytes> ReadFont(const char* name) {
-    std::ifstream in(std::string(KELVO_BINARY_DIR) + "/bin/" + name, std::ios::binary);
+    std::ifstream in((test_paths::ProgramDir() / name).string(), std::ios::binary);
     if (!in) return std::nullopt;
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
@@ -115,7 +112,7 @@ int DotOf(int p) { return (4 * p + 2) / 9; }
 using namespace kelvo;
 using namespace kelvo::ui;
 
-class QtDotPainterTest : public QObject {
+class PanelPictureTest : public QObject {
     Q_OBJECT
 private slots:
     // The canvas's picture at a whole zoom: every dot an even block in the palette's colour of the
@@ -147,16 +144,8 @@ private slots:
         }
     }
 
-    void fourDotsTakeNinePixels() {
-        const int edges[] = {0, 2, 4, 7, 9, 11, 13, 16, 18};
-        for (int dot = 0; dot < 9; ++dot) QCOMPARE(QtDotPainter::PixelEdge(dot), edges[dot]);
-        QCOMPARE(QtDotPainter::PixelEdge(192), 432);
-        QCOMPARE(QtDotPainter::PixelEdge(64), 144);
-        QCOMPARE(QtDotPainter::PixelEdge(-4), -9);
-    }
-
-    // Every pixel of the canvas shows the colour of the dot its centre lies in, as the raster
-    // painter has it; the picture is left under the build folder for a person to look at.
+    // At the original 2.25 pixels a dot every pixel shows the colour of the dot its centre lies
+    // in, as the raster painter has it; the picture is left in the build folder to look at.
     void showsTheRasterDotsAtTwoAndAQuarterPixels() {
         const auto doubleByte = ReadFont("QeRovakCh.dll");
         const auto singleByte = ReadFont("QeRovakEn.dll");
@@ -165,36 +154,31 @@ private slots:
         if (singleByte) ctx.singleByteFont = std::span<const std::uint8_t>(*singleByte);
         const auto elements = EveryKind();
 
-        QImage image(432, 144, QImage::Format_RGB32);
-        image.fill(kBackground);
         RasterPainter raster({0, 0, 192, 64});
-        {
-            QPainter qp(&image);
-            QtDotPainter dots(qp);
-            for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-                (*it)->Draw(dots, ctx);
-                (*it)->Draw(raster, ctx);
-            }
-        }
+        for (auto it = elements.rbegin(); it != elements.rend(); ++it) (*it)->Draw(raster, ctx);
         QCOMPARE(raster.StrayDots(), 0);
+        const QImage image = ui::PanelPicture(192, 64, {}, [&](Painter& dots) {
+            for (auto it = elements.rbegin(); it != elements.rend(); ++it) (*it)->Draw(dots, ctx);
+        });
+        QCOMPARE(image.size(), QSize(432, 144));
 
         int mismatches = 0;
         for (int py = 0; py < image.height(); ++py) {
             for (int px = 0; px < image.width(); ++px) {
                 const Color dot = raster.At(DotOf(px), DotOf(py));
-                const QColor expected =
-                    dot == RasterPainter::kUnpainted ? kBackground : QColor(ui::PanelPalette::Standard().Of(dot));
+                const QColor expected(
+                    ui::PanelPalette::Standard().Of(dot == RasterPainter::kUnpainted ? kDotOff : dot));
                 if (image.pixelColor(px, py) != expected) ++mismatches;
             }
         }
         QCOMPARE(mismatches, 0);
 
-        QDir().mkpath(KELVO_BINARY_DIR "/pictures");
-        const QString path = KELVO_BINARY_DIR "/pictures/qt_dot_painter.png";
+        QDir().mkpath(kelvo::ui_test::QBinary("pictures"));
+        const QString path = kelvo::ui_test::QBinary("pictures/panel_picture.png");
         QVERIFY(image.scaled(image.size() * 2).save(path));
         qInfo("every element kind drawn: %s", qPrintable(path));
     }
 };
 
-QTEST_MAIN(QtDotPainterTest)
-#include "qt_dot_painter_test.moc"
+QTEST_MAIN(PanelPictureTest)
+#include "panel_picture_test.moc"
