@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 
+#include "fixtures/test_paths.h"
 #include "frame_harness.h"
 #include "image/image_test_support.h"
 #include "json/project_json.h"
@@ -49,6 +50,7 @@
 #include "ui/download/download_dialog.h"
 #include "ui/download/virtual_panel_window.h"
 #include "ui/widgets/core_text.h"
+#include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
 // Some dialogs are still outside the editor's namespace.
@@ -127,7 +129,7 @@ std::vector<ShownText> ShownTexts(QWidget& root) {
 }
 
 std::unique_ptr<CProject> Demo() {
-    const Bytes text = ReadFileBytes(KELVO_SOURCE_DIR "/examples/demo.json");
+    const Bytes text = ReadFileBytes(test_paths::Source("examples/demo.json"));
     return ProjectFromJson(nlohmann::json::parse(text.begin(), text.end()));
 }
 
@@ -250,11 +252,12 @@ private slots:
 
     void everyTextIsEnglish() {
         RemoveTranslators();
-        QVERIFY(ui::LoadTranslations(*QCoreApplication::instance(), ui::UiLanguage::English, KELVO_BINARY_DIR "/bin"));
+        QVERIFY(
+            ui::LoadTranslations(*QCoreApplication::instance(), ui::UiLanguage::English, test_paths::Binary("bin")));
         QStringList chinese;
         QSet<QString> seen;
         // Pictures of each screen in English, for a person to look at.
-        const QString pictures = QStringLiteral(KELVO_BINARY_DIR "/pictures/english");
+        const QString pictures = QBinary("pictures/english");
         QDir().mkpath(pictures);
         WalkEverything([&](const QString& screen, QWidget& root) {
             if (!qobject_cast<QMainWindow*>(&root)) root.adjustSize();
@@ -311,12 +314,13 @@ private slots:
         h.frame->resize(1200, 760);
         h.frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(h.frame.get()));
-        h.frame->grab().save(QStringLiteral(KELVO_BINARY_DIR "/english-main-window.png"));
+        h.frame->grab().save(QBinary("english-main-window.png"));
     }
 
     void chineseShowsTheSourceTexts() {
         RemoveTranslators();
-        QVERIFY(ui::LoadTranslations(*QCoreApplication::instance(), ui::UiLanguage::Chinese, KELVO_BINARY_DIR "/bin"));
+        QVERIFY(
+            ui::LoadTranslations(*QCoreApplication::instance(), ui::UiLanguage::Chinese, test_paths::Binary("bin")));
         QStringList english;
         bool sawMenu = false;
         WalkEverything([&](const QString& screen, QWidget& root) {
