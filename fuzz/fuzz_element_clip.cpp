@@ -13,7 +13,6 @@
 namespace {
 
 using namespace kelvo;
-using namespace kelvo::ui;
 
 kelvo::Bytes RecordOf(const CBase& element) {
     ArchiveWriter ar;

@@ -10,7 +10,6 @@
 namespace {
 
 using namespace kelvo;
-using namespace kelvo::ui;
 
 RgbImageView ViewOf(const std::uint8_t* data, std::size_t size) {
     RgbImageView view;
