@@ -55,9 +55,9 @@ enum class CommandId : int {
 struct EditorState {
     bool projectOpen = false;
     bool elementSelected = false;
-    std::size_t selectedCount = 0;  // the head and the elements selected with it
+    std::size_t selectedCount = 0;   // the head and the elements selected with it
     std::size_t screenElements = 0;  // on the shown screen
-    bool alarmListAllowed = false;  // the protocol profile's alarm-list flag
+    bool alarmListAllowed = false;   // the protocol profile's alarm-list flag
     bool clipboardHasElement = false;
     std::optional<ElementKind> insertKind;
     bool toolbarVisible = true;
