@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFileInfo>
-#include <QLocale>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
