@@ -40,8 +40,8 @@ void ConvertDynamicRecord(const OldRecord& r, OldConversion& c, ArchiveWriter& a
     ar.U8(r.U8(26));  // mode
     ar.Count(kConvertedSlots);
     for (std::uint32_t i = 0; i < kConvertedSlots; ++i) {
-        const std::string what = "the text of state " + std::to_string(i + 1);
-        ar.String(i < states ? SlotTextNotingCut(r, kFirstSlot + kSlotSize * i, kSlotTextCapacity, what, c.changes)
+        const OldTextPlace state{OldTextField::StateText, i + 1};
+        ar.String(i < states ? SlotTextNotingCut(r, kFirstSlot + kSlotSize * i, kSlotTextCapacity, state, c.changes)
                              : std::string());
     }
     ar.Count(kConvertedSlots);

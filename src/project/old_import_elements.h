@@ -16,7 +16,7 @@ namespace kelvo {
 // changed on the way (a text cut to its slot, a value the build will refuse), for the report.
 struct OldConversion {
     std::uint8_t protocol = 0;
-    std::vector<std::string> changes;
+    std::vector<OldImportNote> changes;
 };
 
 // Writes the fields of one element class that follow the common part, from an old element record.

@@ -24,7 +24,7 @@ inline Bytes OldProjectWithEveryNote() {
     old.Screen(5).Element(longState).Element(OldDynamicElement(0, 0, std::vector<std::string>(33, "s")));
     old.AlarmText("hot").AlarmText("cold");
     Bytes file = old.Build();
-    file[80 + 2] = 45;  // the first screen's description: its field holds 40 bytes
+    file[80 + 2] = 45;                // the first screen's description: its field holds 40 bytes
     file[file.size() - 2 * 25] = 25;  // the first alarm text: its slot holds 24
     return file;
 }
