@@ -98,8 +98,8 @@ std::string NoteText(const OldImportNote& n) {
 
 void PrintNotes(std::ostream& out, const OldImportSummary& s) {
     if (s.droppedDynamicStates > 0) {
-        out << "note: " << s.droppedDynamicStates
-            << " states of dynamic texts beyond their first 32 were not converted\n";
+        out << "note: " << s.droppedDynamicStates << " states of dynamic texts beyond their first "
+            << kOldImportKeptStates << " were not converted\n";
     }
     for (const OldImportSummary::Note& n : s.notes) {
         const bool alarms = n.className == kOldImportAlarmList;

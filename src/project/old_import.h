@@ -19,6 +19,9 @@ class Prompter;
 inline constexpr std::string_view kOldImportAlarmList = "CAlarmList";
 inline constexpr std::string_view kOldImportScreen = "CMainView";
 
+// A converted dynamic text keeps this many of the old one's states.
+inline constexpr std::size_t kOldImportKeptStates = 32;
+
 // Old projects are smaller still than project files; a file past this is not read at all.
 inline constexpr ReadLimit kOldProjectLimit{16u << 20, "an old project"};
 
@@ -34,7 +37,7 @@ struct OldImportSummary {
     // Every element class, in the order converted screens list them.
     std::array<ClassCount, 8> elements{};
     std::size_t alarmTexts = 0;
-    // States of old dynamic texts past the 32 that a converted dynamic text keeps.
+    // States of old dynamic texts past the kOldImportKeptStates that a converted dynamic text keeps.
     std::size_t droppedDynamicStates = 0;
 
     // Something of the old project that could not be carried over as it was.

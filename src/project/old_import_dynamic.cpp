@@ -1,6 +1,7 @@
 // Old dynamic texts: a fixed part, then one 25-byte slot per state.
 #include <string>
 
+#include "project/old_import.h"
 #include "project/old_import_elements.h"
 #include "project/old_import_header.h"
 
@@ -13,7 +14,7 @@ constexpr std::size_t kSlotSize = 25;
 constexpr std::size_t kSlotTextCapacity = kSlotSize - 1;
 constexpr std::uint64_t kFixedLength = 35;
 // The converted element keeps this many states; their values are 1, 2, ... in slot order.
-constexpr std::uint32_t kConvertedSlots = 32;
+constexpr std::uint32_t kConvertedSlots = kOldImportKeptStates;
 constexpr int kTail = 100;
 
 }  // namespace
