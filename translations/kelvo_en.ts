@@ -1367,16 +1367,19 @@ Cancel: ask again at the next start</translation>
         <translation>not imported (%1)</translation>
     </message>
     <message>
-        <source>第 %1 个之后的 %2 个状态未导入</source>
-        <translation>states past the first %1 not imported: %2</translation>
-    </message>
-    <message>
         <source>另有 %1 条未列出</source>
         <translation>%1 more not listed</translation>
     </message>
     <message>
         <source>以下内容未能按原样导入:</source>
         <translation>The following could not be imported as they were:</translation>
+    </message>
+    <message numerus="yes">
+        <source>第 %1 个之后的 %n 个状态未导入</source>
+        <translation>
+            <numerusform>%n state past the first %1 not imported</numerusform>
+            <numerusform>%n states past the first %1 not imported</numerusform>
+        </translation>
     </message>
 </context>
 <context>

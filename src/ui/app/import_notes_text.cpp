@@ -65,10 +65,11 @@ QString ImportNoteLine(const OldImportNote& note) { return Place(note) + QString
 QString ImportNotesText(const OldImportSummary& summary) {
     QStringList lines;
     if (summary.droppedDynamicStates > 0) {
+        // Counted apart from the call: lupdate does not read a cast among its arguments.
+        const int dropped = static_cast<int>(summary.droppedDynamicStates);
         lines << Caption(ElementKind::Dynamic) + QStringLiteral(": ") +
-                     QCoreApplication::translate("ImportNotes", "第 %1 个之后的 %2 个状态未导入")
-                         .arg(kOldImportKeptStates)
-                         .arg(summary.droppedDynamicStates);
+                     QCoreApplication::translate("ImportNotes", "第 %1 个之后的 %n 个状态未导入", nullptr, dropped)
+                         .arg(kOldImportKeptStates);
     }
     for (const OldImportNote& note : summary.notes) lines << ImportNoteLine(note);
     if (lines.isEmpty()) return {};

@@ -189,7 +189,7 @@ private slots:
               QStringLiteral("报警列表: 第 1 条报警文本由 25 字节截短为 24 字节")}},
             {ui::UiLanguage::English,
              {QStringLiteral("The following could not be imported as they were:"),
-              QStringLiteral("Dynamic text: states past the first 32 not imported: 1"),
+              QStringLiteral("Dynamic text: 1 state past the first 32 not imported"),
               QStringLiteral("Screen 3: description cut from 45 to 40 bytes"),
               QStringLiteral("Screen 3, Text: text cut from 30 to 23 bytes"),
               QStringLiteral(
