@@ -58,9 +58,9 @@ QString What(const OldImportNote& note) {
     return QCoreApplication::translate("ImportNotes", "未导入 (%1)").arg(QString::fromStdString(note.reason));
 }
 
-}  // namespace
+QString NoteLine(const OldImportNote& note) { return Place(note) + QStringLiteral(": ") + What(note); }
 
-QString ImportNoteLine(const OldImportNote& note) { return Place(note) + QStringLiteral(": ") + What(note); }
+}  // namespace
 
 QString ImportNotesText(const OldImportSummary& summary) {
     QStringList lines;
@@ -71,7 +71,7 @@ QString ImportNotesText(const OldImportSummary& summary) {
                      QCoreApplication::translate("ImportNotes", "第 %1 个之后的 %n 个状态未导入", nullptr, dropped)
                          .arg(kOldImportKeptStates);
     }
-    for (const OldImportNote& note : summary.notes) lines << ImportNoteLine(note);
+    for (const OldImportNote& note : summary.notes) lines << NoteLine(note);
     if (lines.isEmpty()) return {};
     if (lines.size() > kListedLines) {
         const qsizetype more = lines.size() - (kListedLines - 1);

@@ -11,7 +11,4 @@ namespace kelvo::ui {
 // 文字串由 40 字节截短为 32 字节"). Empty when everything came across.
 QString ImportNotesText(const OldImportSummary& summary);
 
-// One note's line.
-QString ImportNoteLine(const OldImportNote& note);
-
 }  // namespace kelvo::ui
