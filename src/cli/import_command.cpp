@@ -91,6 +91,9 @@ std::string NoteText(const OldImportNote& n) {
                    std::to_string(n.keptBytes);
         case OldImportChange::KeyNumberKept:
             return "key number " + std::to_string(n.keyNumber) + " kept; the build refuses it until a key is chosen";
+        case OldImportChange::StatesLeftOut:
+            return std::to_string(n.states) + " states beyond the first " + std::to_string(kOldImportKeptStates) +
+                   " left out";
         case OldImportChange::LeftOut: break;
     }
     return "left out: " + n.reason;
@@ -102,6 +105,7 @@ void PrintNotes(std::ostream& out, const OldImportSummary& s) {
             << kOldImportKeptStates << " were not converted\n";
     }
     for (const OldImportSummary::Note& n : s.notes) {
+        if (n.change == OldImportChange::StatesLeftOut) continue;  // counted in the line above
         const bool alarms = n.className == kOldImportAlarmList;
         out << "note: " << (alarms ? std::string("alarm list") : "screen " + std::to_string(n.screen)) << ", "
             << n.className << ": " << TerminalSafe(NoteText(n)) << "\n";

@@ -98,6 +98,7 @@ OldImportSummary EmptySummary(std::uint8_t protocol) {
 void AddNotes(OldImportSummary& summary, std::uint16_t screen, std::optional<ElementKind> kind,
               std::string_view className, std::vector<OldImportNote>& changes) {
     for (OldImportNote& note : changes) {
+        if (note.change == OldImportChange::StatesLeftOut) summary.droppedDynamicStates += note.states;
         note.screen = screen;
         note.kind = kind;
         note.className = className;
@@ -138,9 +139,6 @@ std::vector<ReadyElement> TakeScreenElements(const OldRecord& file, const OldRec
         std::optional<Bytes> record = ConvertElement(e, protocol, number, summary);
         if (!record) continue;
         ++summary.elements[e.group].count;
-        if (OldElementKinds()[e.group].newKind == ElementKind::Dynamic) {
-            summary.droppedDynamicStates += DroppedDynamicStates(e.record);
-        }
         elements.push_back({e.group, std::move(*record)});
     }
     // The new screen lists its elements class by class, each class in the old order.

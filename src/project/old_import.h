@@ -37,13 +37,15 @@ struct OldImportSummary {
     // Every element class, in the order converted screens list them.
     std::array<ClassCount, 8> elements{};
     std::size_t alarmTexts = 0;
-    // States of old dynamic texts past the kOldImportKeptStates that a converted dynamic text keeps.
+    // States of old dynamic texts past the kOldImportKeptStates that a converted dynamic text keeps
+    // (each dynamic text's also in a note).
     std::size_t droppedDynamicStates = 0;
 
     // Something of the old project that could not be carried over as it was.
     using Note = OldImportNote;
     // Elements left out (the rest of the project is converted), texts cut to their fields, key
-    // numbers kept that the build refuses; in the order of the old file.
+    // numbers kept that the build refuses, states of dynamic texts left out; in the order of the
+    // old file.
     std::vector<Note> notes;
 
     std::size_t ElementTotal() const;

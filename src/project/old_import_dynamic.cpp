@@ -24,14 +24,10 @@ std::uint64_t OldDynamicRecordLength(const OldRecord& file, std::size_t at, cons
     return kFixedLength + kSlotSize * states;
 }
 
-std::size_t DroppedDynamicStates(const OldRecord& record) {
-    const std::size_t states = record.U8(kStateCount);
-    return states > kConvertedSlots ? states - kConvertedSlots : 0;
-}
-
 void ConvertDynamicRecord(const OldRecord& r, OldConversion& c, ArchiveWriter& ar) {
     const std::uint8_t protocol = c.protocol;
     const std::uint32_t states = r.U8(kStateCount);
+    if (states > kConvertedSlots) c.changes.push_back(OldImportNote::StatesLeftOut(states - kConvertedSlots));
     ar.U8(r.U8(8));  // double size
     ar.U8(r.U8(9));  // inverse
     ar.U8(ConvertStation(protocol, r.U8(14)));

@@ -66,7 +66,5 @@ void ConvertDynamicRecord(const OldRecord& record, OldConversion& conversion, Ar
 // Variable record lengths: a picture carries its bitmap file, a dynamic text its state slots.
 std::uint64_t OldPictureRecordLength(const OldRecord& file, std::size_t at, const std::string& what);
 std::uint64_t OldDynamicRecordLength(const OldRecord& file, std::size_t at, const std::string& what);
-// States of an old dynamic text beyond those the converted element keeps.
-std::size_t DroppedDynamicStates(const OldRecord& record);
 
 }  // namespace kelvo

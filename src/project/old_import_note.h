@@ -15,6 +15,7 @@ enum class OldImportChange : std::uint8_t {
     TextCut,        // a text longer than its field, cut to it
     KeyNumberKept,  // a function key's number past the keys, kept; the build refuses it
     LeftOut,        // an element the project file cannot carry
+    StatesLeftOut,  // states of a dynamic text past those the converted element keeps
 };
 
 // The text a cut applies to.
@@ -34,6 +35,7 @@ struct OldImportNote {
     std::size_t storedBytes = 0;  // a cut text: the length the old file gave
     std::size_t keptBytes = 0;    // a cut text: what the field kept
     unsigned keyNumber = 0;       // the function key's number kept
+    std::size_t states = 0;       // the dynamic text's states left out
     std::string reason;           // why an element was left out (technical, English)
 
     // Where: filled in when the note joins the summary.
@@ -55,6 +57,12 @@ struct OldImportNote {
         OldImportNote note;
         note.change = OldImportChange::KeyNumberKept;
         note.keyNumber = keyNumber;
+        return note;
+    }
+    static OldImportNote StatesLeftOut(std::size_t states) {
+        OldImportNote note;
+        note.change = OldImportChange::StatesLeftOut;
+        note.states = states;
         return note;
     }
     static OldImportNote LeftOut(std::string reason) {

@@ -157,7 +157,7 @@ TEST_F(CliProgram, InfoEscapesControlCharactersFromTheProject) {
 TEST_F(CliProgram, ImportOldNamesWhatWasNotCarriedOver) {
     dir.Write("every.olp", testing::OldProjectWithEveryNote());
     const std::string notes =
-        "note: 1 states of dynamic texts beyond their first 32 were not converted\n"
+        "note: 2 states of dynamic texts beyond their first 32 were not converted\n"
         "note: screen 3, CMainView: the description of 45 bytes cut to 40\n"
         "note: screen 3, CChars: the text of 30 bytes cut to 23\n"
         "note: screen 3, CFunction: key number 22 kept; the build refuses it until a key is chosen\n"

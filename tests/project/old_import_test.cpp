@@ -311,8 +311,8 @@ TEST(OldImportTest, DamagedFilesAreRefused) {
 }
 
 // One element that the project file cannot carry is left out, a text longer than its field is
-// cut and a key number past the keys is kept; each is noted with what was done, to which field,
-// its numbers and where, and the rest converts into a file that opens.
+// cut, a key number past the keys is kept and states past the 32 are dropped; each is noted with what was done, to
+// which field, its numbers and where, and the rest converts into a file that opens.
 TEST(OldImportTest, WhatCannotBeCarriedOverIsLeftOutOrCutAndReported) {
     constexpr std::uint16_t kScreen = 3;
     auto withElement = [](const Bytes& element) {
@@ -354,6 +354,8 @@ TEST(OldImportTest, WhatCannotBeCarriedOverIsLeftOutOrCutAndReported) {
          Note::LeftOut("a position of 65536 pixels"), ElementKind::Chars, "CChars", 1},
         {"y far off the canvas", withElement(OldTextElement(0, 0x800000, "far")),
          Note::LeftOut("a position of 8388608 pixels"), ElementKind::Chars, "CChars", 1},
+        {"dynamic text of 34 states", withElement(testing::OldDynamicElement(0, 0, std::vector<std::string>(34, "s"))),
+         Note::StatesLeftOut(2), ElementKind::Dynamic, "CDynamic", 2},
         {"key number past the keys", withElement(testing::OldElement(old_kind::kFunction).U8(14, 22)),
          Note::KeyNumberKept(22), ElementKind::Function, "CFunction", 2},
         {"description longer than its field", longDescription, Note::TextCut(Description, 0, 45, 40), std::nullopt,
@@ -372,6 +374,7 @@ TEST(OldImportTest, WhatCannotBeCarriedOverIsLeftOutOrCutAndReported) {
         EXPECT_EQ(note.storedBytes, c.note.storedBytes);
         EXPECT_EQ(note.keptBytes, c.note.keptBytes);
         EXPECT_EQ(note.keyNumber, c.note.keyNumber);
+        EXPECT_EQ(note.states, c.note.states);
         // The reason of a left-out element is the format error's detail.
         EXPECT_NE(note.reason.find(c.note.reason), std::string::npos) << note.reason;
         EXPECT_EQ(note.reason.empty(), c.note.reason.empty()) << note.reason;

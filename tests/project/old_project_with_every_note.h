@@ -7,7 +7,7 @@
 namespace kelvo::testing {
 
 // Screen 3: its description, a text and a key past their fields, and a picture too wide for the
-// project; screen 5: a dynamic text with a state text past its slot and one with 33 states; the
+// project; screen 5: a dynamic text with a state text past its slot and one with 34 states; the
 // first alarm text past its slot.
 inline Bytes OldProjectWithEveryNote() {
     // Filled to the field's end with a two-byte character's first byte.
@@ -21,7 +21,7 @@ inline Bytes OldProjectWithEveryNote() {
     OldFileBuilder old;
     old.Screen(3, "pumps").Element(longText).Element(OldElement(old_kind::kFunction).U8(14, 22));
     old.Element(OldPictureElement(0, 0, wide));
-    old.Screen(5).Element(longState).Element(OldDynamicElement(0, 0, std::vector<std::string>(33, "s")));
+    old.Screen(5).Element(longState).Element(OldDynamicElement(0, 0, std::vector<std::string>(34, "s")));
     old.AlarmText("hot").AlarmText("cold");
     Bytes file = old.Build();
     file[80 + 2] = 45;                // the first screen's description: its field holds 40 bytes

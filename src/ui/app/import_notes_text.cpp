@@ -46,6 +46,13 @@ QString TextCut(const OldImportNote& note) {
         .arg(note.keptBytes);
 }
 
+QString StatesLeftOut(const OldImportNote& note) {
+    // Counted apart from the call: lupdate does not read a cast among its arguments.
+    const int states = static_cast<int>(note.states);
+    return QCoreApplication::translate("ImportNotes", "第 %1 个之后的 %n 个状态未导入", nullptr, states)
+        .arg(kOldImportKeptStates);
+}
+
 // What was done; a left-out element's reason is the reader's technical detail, as it is.
 QString What(const OldImportNote& note) {
     switch (note.change) {
@@ -53,6 +60,7 @@ QString What(const OldImportNote& note) {
         case OldImportChange::KeyNumberKept:
             return QCoreApplication::translate("ImportNotes", "键号 %1 已保留, 选择按键之前无法下载")
                 .arg(note.keyNumber);
+        case OldImportChange::StatesLeftOut: return StatesLeftOut(note);
         case OldImportChange::LeftOut: break;
     }
     return QCoreApplication::translate("ImportNotes", "未导入 (%1)").arg(QString::fromStdString(note.reason));
@@ -64,13 +72,6 @@ QString NoteLine(const OldImportNote& note) { return Place(note) + QStringLitera
 
 QString ImportNotesText(const OldImportSummary& summary) {
     QStringList lines;
-    if (summary.droppedDynamicStates > 0) {
-        // Counted apart from the call: lupdate does not read a cast among its arguments.
-        const int dropped = static_cast<int>(summary.droppedDynamicStates);
-        lines << Caption(ElementKind::Dynamic) + QStringLiteral(": ") +
-                     QCoreApplication::translate("ImportNotes", "第 %1 个之后的 %n 个状态未导入", nullptr, dropped)
-                         .arg(kOldImportKeptStates);
-    }
     for (const OldImportNote& note : summary.notes) lines << NoteLine(note);
     if (lines.isEmpty()) return {};
     if (lines.size() > kListedLines) {

@@ -180,22 +180,23 @@ private slots:
             QStringList lines;
         } cases[] = {
             {ui::UiLanguage::Chinese,
-             {QStringLiteral("以下内容未能按原样导入:"), QStringLiteral("动态文本: 第 32 个之后的 1 个状态未导入"),
-              QStringLiteral("画面 3: 画面描述由 45 字节截短为 40 字节"),
+             {QStringLiteral("以下内容未能按原样导入:"), QStringLiteral("画面 3: 画面描述由 45 字节截短为 40 字节"),
               QStringLiteral("画面 3 文本: 文字串由 30 字节截短为 23 字节"),
               QStringLiteral("画面 3 功能键: 键号 22 已保留, 选择按键之前无法下载"),
               QStringLiteral("画面 3 图片: 未导入 (%1)").arg(reason),
               QStringLiteral("画面 5 动态文本: 状态 2 的显示文本由 26 字节截短为 23 字节"),
+              QStringLiteral("画面 5 动态文本: 第 32 个之后的 2 个状态未导入"),
               QStringLiteral("报警列表: 第 1 条报警文本由 25 字节截短为 24 字节")}},
             {ui::UiLanguage::English,
              {QStringLiteral("The following could not be imported as they were:"),
-              QStringLiteral("Dynamic text: 1 state past the first 32 not imported"),
+
               QStringLiteral("Screen 3: description cut from 45 to 40 bytes"),
               QStringLiteral("Screen 3, Text: text cut from 30 to 23 bytes"),
               QStringLiteral(
                   "Screen 3, Function key: key number 22 kept; it cannot be downloaded until a key is chosen"),
               QStringLiteral("Screen 3, Picture: not imported (%1)").arg(reason),
               QStringLiteral("Screen 5, Dynamic text: text of state 2 cut from 26 to 23 bytes"),
+              QStringLiteral("Screen 5, Dynamic text: 2 states past the first 32 not imported"),
               QStringLiteral("Alarm list: alarm text 1 cut from 25 to 24 bytes")}},
         };
         struct BackToChinese {
