@@ -119,9 +119,11 @@ check_package() {
     deb=$(ls build/package/kelvo_*_"$(dpkg --print-architecture)".deb)
     # Errors and warnings fail; each accepted one is overridden with its reason in packaging/lintian-overrides.
     local report status=0
-    report=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
+    # Hardening notes are only informational to lintian, but a program built without it fails here.
+    report=$(lintian --info --fail-on error,warning "$deb" 2>&1) || status=$?
     grep -v '^running with root' <<< "$report" || true
     [ $status -eq 0 ] || { echo "lintian: errors or warnings"; return 1; }
+    if grep -q 'hardening-' <<< "$report"; then echo "lintian: a program is built without hardening"; return 1; fi
     scratch=$(mktemp -d /tmp/kelvo-deb-XXXXXX)
     dpkg-deb -x "$deb" "$scratch/root"
     desktop-file-validate "$scratch"/root/usr/share/applications/*.desktop

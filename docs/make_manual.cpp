@@ -23,7 +23,14 @@ constexpr qint64 kMaxMarkdownBytes = 4 * 1024 * 1024;
 constexpr qreal kMarginMm = 18;
 constexpr int kPdfDotsPerInch = 300;
 constexpr int kPreviewDotsPerInch = 100;
-const QString kTitle = QStringLiteral("Kelvo 画面设置工具 帮助文档");
+
+// The document's title is its first heading.
+QString TitleOf(const QString& markdown) {
+    for (const QString& line : markdown.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("# "))) return line.mid(2).trimmed();
+    }
+    return QStringLiteral("Kelvo");
+}
 
 int Fail(const QString& message) {
     std::fprintf(stderr, "make_manual: %s\n", qUtf8Printable(message));
@@ -45,8 +52,8 @@ bool ReadMarkdown(const QString& path, QString& text, QString& error) {
 }
 
 // The writer lays the document out, so it must outlive every drawing of the pages.
-void RenderPdf(ManualDocument& document, QPdfWriter& writer) {
-    writer.setTitle(kTitle);
+void RenderPdf(ManualDocument& document, const QString& title, QPdfWriter& writer) {
+    writer.setTitle(title);
     writer.setCreator(QStringLiteral("Kelvo"));
     writer.setResolution(kPdfDotsPerInch);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -120,7 +127,7 @@ int main(int argc, char** argv) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    RenderPdf(document, writer);
+    RenderPdf(document, TitleOf(markdown), writer);
     const QByteArray pdf = buffer.data();
     if (pdf.isEmpty() || document.PageCount() == 0) return Fail(QStringLiteral("no pages were produced"));
     for (const QString& name : document.MissingImages()) {

@@ -159,6 +159,14 @@
         <translation>Paste Element</translation>
     </message>
     <message>
+        <source>全选(&amp;A)</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>选中当前画面的所有部件</source>
+        <translation>Select every element of the current screen</translation>
+    </message>
+    <message>
         <source>工具栏(&amp;T)</source>
         <translation>&amp;Toolbar</translation>
     </message>
@@ -956,6 +964,10 @@ It cannot be saved to that file.</translation>
     <message>
         <source>画面%1的第%2个元件(%3，X=%4，Y=%5)的%6无效，无法下载！</source>
         <translation>Element %2 of screen %1 (%3, X=%4, Y=%5): %6 is invalid; cannot download!</translation>
+    </message>
+    <message>
+        <source>键号%1</source>
+        <translation>key number %1</translation>
     </message>
     <message>
         <source>无法粘贴部件: %1</source>

@@ -31,6 +31,7 @@ CommandEnabling EnablingOf(CommandId id, const EditorState& state) {
         case CommandId::Cut:
         case CommandId::Copy: return {state.projectOpen && state.elementSelected, false};
         case CommandId::Paste: return {state.projectOpen && state.clipboardHasElement, false};
+        case CommandId::SelectAll: return {state.projectOpen && state.screenElements > 0, false};
         // Lining up needs the head and one more; spacing evenly three.
         case CommandId::AlignLeft:
         case CommandId::AlignRight:

@@ -48,14 +48,16 @@ enum class CommandId : int {
     AlignBottom = 32814,
     SpaceHorizontally = 32815,
     SpaceVertically = 32816,
+    SelectAll = 57642,
 };
 
 // What the enabling rules look at.
 struct EditorState {
     bool projectOpen = false;
     bool elementSelected = false;
-    std::size_t selectedCount = 0;  // the head and the elements selected with it
-    bool alarmListAllowed = false;  // the protocol profile's alarm-list flag
+    std::size_t selectedCount = 0;   // the head and the elements selected with it
+    std::size_t screenElements = 0;  // on the shown screen
+    bool alarmListAllowed = false;   // the protocol profile's alarm-list flag
     bool clipboardHasElement = false;
     std::optional<ElementKind> insertKind;
     bool toolbarVisible = true;

@@ -16,6 +16,7 @@ TEST(CommandSet, EnablingTable) {
     open.alarmListAllowed = true;
     EditorState selected = open;
     selected.elementSelected = true;
+    selected.screenElements = 1;
     EditorState noAlarm = selected;
     noAlarm.alarmListAllowed = false;
     struct Row {
@@ -36,6 +37,7 @@ TEST(CommandSet, EnablingTable) {
         {CommandId::Cut, 0, 0, 1, 1},
         {CommandId::Copy, 0, 0, 1, 1},
         {CommandId::Paste, 0, 0, 0, 0},
+        {CommandId::SelectAll, 0, 0, 1, 1},  // the rows with a selection have an element on the screen
         {CommandId::NewScreen, 0, 1, 1, 1},
         {CommandId::CopyScreen, 0, 1, 1, 1},
         {CommandId::DeleteScreen, 0, 1, 1, 1},

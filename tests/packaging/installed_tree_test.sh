@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr > "$scratch/install.log"
 usr="$scratch/root/usr"
 for f in kelvo kelvo-cli kelvo-panel QeRovakCh.dll QeRovakEn.dll KelvoPTC.dll QeVersion.dll config.ini \
-         kelvo.installed 帮助文档Brenta.pdf translations/kelvo_en.qm; do
+         kelvo.installed 帮助文档Brenta.pdf kelvo-manual-en.pdf translations/kelvo_en.qm; do
     [ -f "$usr/lib/kelvo/$f" ] || fail "lib/kelvo/$f is missing"
 done
 for c in kelvo kelvo-cli kelvo-panel; do
@@ -24,7 +24,7 @@ for f in share/applications/com.sornet.kelvo.desktop share/mime/packages/com.sor
          share/icons/hicolor/48x48/apps/com.sornet.kelvo.png share/man/man1/kelvo.1.gz \
          share/man/man1/kelvo-cli.1.gz share/man/man1/kelvo-panel.1.gz \
          share/bash-completion/completions/kelvo-cli share/doc/kelvo/copyright share/doc/kelvo/README.md \
-         share/doc/kelvo/帮助文档Brenta.pdf; do
+         share/doc/kelvo/帮助文档Brenta.pdf share/doc/kelvo/kelvo-manual-en.pdf; do
     [ -e "$usr/$f" ] || fail "$f is missing"
 done
 

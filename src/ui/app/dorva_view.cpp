@@ -121,6 +121,7 @@ EditorState CDorvaView::State() const {
     state.projectOpen = project.projectOpen;
     state.elementSelected = doc_.session().Selected() != nullptr;
     state.selectedCount = doc_.session().SelectedGroup().size();
+    if (const CMainView* screen = doc_.session().Screen()) state.screenElements = screen->elements.size();
     state.alarmListAllowed = project.profile.alarmListEnabled != 0;
     state.insertKind = doc_.session().insertKind();
     state.clipboardHasElement = ClipboardHasElement();

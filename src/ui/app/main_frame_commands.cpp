@@ -5,12 +5,14 @@
 #include <QDesktopServices>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
 #include <filesystem>
+#include <vector>
 
 #include "app/about_version.h"
 #include "app/document_rules.h"
@@ -37,6 +39,7 @@ namespace kelvo::ui {
 namespace {
 
 constexpr std::string_view kHelpFileName = "帮助文档Brenta.pdf";
+constexpr std::string_view kEnglishHelpFileName = "kelvo-manual-en.pdf";
 constexpr const char* kHelpMissing = QT_TRANSLATE_NOOP("MainFrame", "找不到帮助文档，请重新安装本软件！");
 constexpr const char* kNotice = QT_TRANSLATE_NOOP("MainFrame", "提示");
 
@@ -64,6 +67,7 @@ void CMainFrame::ConnectCommands() {
     on(CommandId::Cut, [this] { view_->CutSelected(); });
     on(CommandId::Copy, [this] { view_->CopySelected(); });
     on(CommandId::Paste, [this] { view_->PasteElement(); });
+    on(CommandId::SelectAll, [this] { doc_->session().SelectAll(); });
     using group_edit::Edge;
     on(CommandId::AlignLeft, [this] { AlignSelection(*doc_, Edge::Left); });
     on(CommandId::AlignRight, [this] { AlignSelection(*doc_, Edge::Right); });
@@ -228,11 +232,17 @@ void CMainFrame::ShowAbout() {
 }
 
 void CMainFrame::OpenHelp() {
-    const std::filesystem::path manual = services_.programDirectory / std::string(kHelpFileName);
-    std::error_code ec;
-    if (std::filesystem::exists(manual, ec)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual.string())));
-        return;
+    // The English summary in an English editor; the full Chinese manual otherwise, and when the
+    // summary is missing.
+    std::vector<std::string_view> names{kHelpFileName};
+    if (QLocale().language() == QLocale::English) names.insert(names.begin(), kEnglishHelpFileName);
+    for (const std::string_view name : names) {
+        const std::filesystem::path manual = services_.programDirectory / std::string(name);
+        std::error_code ec;
+        if (std::filesystem::exists(manual, ec)) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual.string())));
+            return;
+        }
     }
     services_.prompter.Message(QCoreApplication::translate("MainFrame", kHelpMissing).toStdString(),
                                QCoreApplication::translate("MainFrame", kNotice).toStdString(),

@@ -139,6 +139,17 @@ void CEditSession::SelectGroup(std::span<CBase* const> group) {
     emit changed();
 }
 
+void CEditSession::SelectAll() {
+    const CMainView* screen = Screen();
+    if (!screen || screen->elements.empty()) return;
+    CBase* head = Selected() ? Selected() : screen->elements.front().get();
+    std::vector<CBase*> group{head};
+    for (const auto& e : screen->elements) {
+        if (e.get() != head) group.push_back(e.get());
+    }
+    SelectGroup(group);
+}
+
 void CEditSession::RestoreSelection(std::span<CBase* const> group) {
     const CMainView* screen = Screen();
     const bool head =

@@ -53,6 +53,9 @@ public:
     void ToggleSelected(CBase* element);
     // Selects `group` of the shown screen, its first raised to the head; empty selects nothing.
     void SelectGroup(std::span<CBase* const> group);
+    // Every element of the shown screen; the head stays the head (or, with nothing selected, the
+    // screen's first element becomes it), so nothing is reordered.
+    void SelectAll();
     // Selects `element` when it is the shown screen's head, else nothing; never reorders (undo
     // brings a selection back this way).
     void SelectIfHead(CBase* element);

@@ -155,6 +155,7 @@ constexpr const char* kPatterns[] = {
     QT_TRANSLATE_NOOP("Core", "%1的设置不在本协议的可选范围内(%2)，无法下载！"),
     QT_TRANSLATE_NOOP("Core", "报警列表的文本超过%1条，无法下载！"),
     QT_TRANSLATE_NOOP("Core", "画面%1的第%2个元件(%3，X=%4，Y=%5)的%6无效，无法下载！"),
+    QT_TRANSLATE_NOOP("Core", "键号%1"),  // the value above: a caption with its number
     QT_TRANSLATE_NOOP("Core", "无法粘贴部件: %1"),
     QT_TRANSLATE_NOOP("Core", "粘贴的%1的区域“%2”在协议%3中没有，已改用“%4”"),
     QT_TRANSLATE_NOOP("Core", "对应%1"),
@@ -245,12 +246,13 @@ QString CoreText(std::string_view text) {
         match = std::move(m);
     }
     if (!best) return source;
-    // The values are translated too: a kind, a protocol or "无标题" inside a sentence.
+    // The values are translated too: a kind, a protocol, "无标题" or a caption with its number inside
+    // a sentence. Every pattern has fixed text, so each value is shorter than the text and this ends.
     std::vector<QString> values(best->numbers.size());
     for (std::size_t i = 0; i < best->numbers.size(); ++i) {
         const std::string value = match.captured(static_cast<int>(i) + 1).toStdString();
         const auto number = static_cast<std::size_t>(best->numbers[i]);
-        if (number >= 1 && number <= values.size()) values[number - 1] = Translated(value.c_str());
+        if (number >= 1 && number <= values.size()) values[number - 1] = CoreText(value);
     }
     return Fill(Translated(best->source), values);
 }

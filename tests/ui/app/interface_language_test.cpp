@@ -29,6 +29,7 @@
 
 #include "fixtures/test_paths.h"
 #include "frame_harness.h"
+#include "image/image_messages.h"
 #include "image/image_test_support.h"
 #include "json/project_json.h"
 #include "project/main_view.h"
@@ -53,7 +54,7 @@
 #include "ui_test_paths.h"
 
 namespace kelvo::ui_test {
-// Some dialogs are still outside the editor's namespace.
+// The editor's widgets and dialogs.
 using namespace kelvo::ui;
 
 namespace {
@@ -307,6 +308,10 @@ private slots:
             {"“12x”不是有效的数值，已恢复为 7", "\"12x\" is not a valid number; restored to 7"},
             {"泵站监控", "泵站监控"},
         };
+        // A value that is itself a caption with its number.
+        QCOMPARE(ui::CoreText(image_messages::ElementValueRefused(3, 1, "功能键", 0, 16, "键号", 30)),
+                 QStringLiteral("Element 1 of screen 3 (Function key, X=0, Y=16): key number 30 is invalid; "
+                                "cannot download!"));
         for (const auto& c : composed) QCOMPARE(ui::CoreText(c.core), QString::fromUtf8(c.shown));
         QCOMPARE(ui::ChineseButtonText(QDialogButtonBox::Yes), QStringLiteral("&Yes"));
 

@@ -1,14 +1,18 @@
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 
 #include "elements/element_registry.h"
 #include "frame_harness.h"
@@ -20,6 +24,15 @@ namespace kelvo::ui_test {
 using namespace kelvo::ui;
 
 using kelvo::CommandId;
+
+// Stands in for the desktop's PDF viewer.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QUrl opened;
+public slots:
+    void Open(const QUrl& url) { opened = url; }
+};
 
 // Menus, toolbar, status bar and the enabling of every command in the editor's states.
 class MainFrameTest : public QObject {
@@ -178,6 +191,34 @@ private slots:
         QCOMPARE(h.prompter.prompts().size(), 1u);
         QCOMPARE(h.prompter.prompts()[0].text, std::string("找不到帮助文档，请重新安装本软件！"));
         QCOMPARE(h.prompter.prompts()[0].caption, std::string("提示"));
+    }
+
+    // An English editor opens the English summary, falling back to the Chinese manual; a Chinese
+    // editor always opens the Chinese one.
+    void helpOpensTheManualOfTheLanguage() {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+        struct Case {
+            QLocale::Language language;
+            bool englishPresent;
+            const char* opened;
+        };
+        const Case cases[] = {{QLocale::English, true, "kelvo-manual-en.pdf"},
+                              {QLocale::English, false, "帮助文档Brenta.pdf"},
+                              {QLocale::Chinese, true, "帮助文档Brenta.pdf"}};
+        const QLocale before;
+        for (const Case& c : cases) {
+            FrameHarness h;
+            h.dir.Write("帮助文档Brenta.pdf", "%PDF-");
+            if (c.englishPresent) h.dir.Write("kelvo-manual-en.pdf", "%PDF-");
+            QLocale::setDefault(QLocale(c.language));
+            catcher.opened.clear();
+            h.frame->OpenHelp();
+            QCOMPARE(QFileInfo(catcher.opened.toLocalFile()).fileName(), QString::fromUtf8(c.opened));
+            QVERIFY(h.prompter.prompts().empty());
+        }
+        QLocale::setDefault(before);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     }
 
     void newProjectNeedsADriverFile() {

@@ -104,6 +104,35 @@ private slots:
         QCOMPARE(h.ProjectBytes().size(), saved.size());
     }
 
+    // Ctrl+A takes every element of the screen, keeps the head and the screen's order, and is no
+    // step; on an empty screen it is disabled.
+    void selectAllKeepsTheOrderWithoutAStep() {
+        FrameHarness h;
+        NewProject(h);
+        QVERIFY(!h.frame->action(CommandId::SelectAll)->isEnabled());
+        CBase& a = AddLight(h, 0, 0);
+        CBase& b = AddLight(h, 40, 0);
+        CBase& c = AddLight(h, 80, 20);
+        QVERIFY(h.doc().SaveTo(h.Path("s.wsw")));
+        const Bytes saved = h.ProjectBytes();
+        h.doc().session().Select(nullptr);
+        const std::vector<CBase*> order = [&] {
+            std::vector<CBase*> list;
+            for (const auto& e : h.project().CurrentScreen()->elements) list.push_back(e.get());
+            return list;
+        }();
+        QTest::keyClick(&Keys(h), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(Group(h), order);  // the screen's first is the head
+        QTest::mouseClick(&Canvas(h), Qt::LeftButton, {}, On(40, 0));
+        Trigger(h, CommandId::SelectAll);
+        QCOMPARE(Group(h).front(), &b);
+        QCOMPARE(Group(h).size(), std::size_t{3});
+        QVERIFY(h.doc().session().IsSelected(&a) && h.doc().session().IsSelected(&c));
+        QCOMPARE(h.doc().undoStack().count(), 0);
+        QVERIFY(!h.doc().IsModified());
+        QCOMPARE(h.ProjectBytes().size(), saved.size());
+    }
+
     // Each group action is exactly one undo step; undo brings back every element's bytes and the
     // selection, redo the bytes after.
     void eachGroupActionIsOneStep_data() {
