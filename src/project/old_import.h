@@ -37,8 +37,8 @@ struct OldImportSummary {
     // Every element class, in the order converted screens list them.
     std::array<ClassCount, 8> elements{};
     std::size_t alarmTexts = 0;
-    // States of old dynamic texts past the kOldImportKeptStates that a converted dynamic text keeps
-    // (each dynamic text's also in a note).
+    // States of old dynamic texts past the kOldImportKeptStates that a converted dynamic text keeps,
+    // in all; each dynamic text's share is also in a note.
     std::size_t droppedDynamicStates = 0;
 
     // Something of the old project that could not be carried over as it was.
