@@ -1341,6 +1341,60 @@ Cancel: ask again at the next start</translation>
     </message>
 </context>
 <context>
+    <name>ImportNotes</name>
+    <message>
+        <source>报警列表</source>
+        <translation>Alarm list</translation>
+    </message>
+    <message>
+        <source>画面 %1</source>
+        <translation>Screen %1</translation>
+    </message>
+    <message>
+        <source>画面 %1 %2</source>
+        <translation>Screen %1, %2</translation>
+    </message>
+    <message>
+        <source>画面描述由 %1 字节截短为 %2 字节</source>
+        <translation>description cut from %1 to %2 bytes</translation>
+    </message>
+    <message>
+        <source>状态 %1 的显示文本由 %2 字节截短为 %3 字节</source>
+        <translation>text of state %1 cut from %2 to %3 bytes</translation>
+    </message>
+    <message>
+        <source>第 %1 条报警文本由 %2 字节截短为 %3 字节</source>
+        <translation>alarm text %1 cut from %2 to %3 bytes</translation>
+    </message>
+    <message>
+        <source>文字串由 %1 字节截短为 %2 字节</source>
+        <translation>text cut from %1 to %2 bytes</translation>
+    </message>
+    <message>
+        <source>键号 %1 已保留, 选择按键之前无法下载</source>
+        <translation>key number %1 kept; it cannot be downloaded until a key is chosen</translation>
+    </message>
+    <message>
+        <source>未导入 (%1)</source>
+        <translation>not imported (%1)</translation>
+    </message>
+    <message>
+        <source>另有 %1 条未列出</source>
+        <translation>%1 more not listed</translation>
+    </message>
+    <message>
+        <source>以下内容未能按原样导入:</source>
+        <translation>The following could not be imported as they were:</translation>
+    </message>
+    <message numerus="yes">
+        <source>第 %1 个之后的 %n 个状态未导入</source>
+        <translation>
+            <numerusform>%n state past the first %1 not imported</numerusform>
+            <numerusform>%n states past the first %1 not imported</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainFrame</name>
     <message>
         <source>容量 ？ / %1 字节</source>
@@ -1405,14 +1459,6 @@ Cancel: ask again at the next start</translation>
     <message>
         <source>一次只能打开一个工程，现在打开第一个。</source>
         <translation>Only one project can be open at a time; the first one is opened.</translation>
-    </message>
-    <message>
-        <source>以下内容未能按原样导入:</source>
-        <translation>The following could not be imported as they were:</translation>
-    </message>
-    <message>
-        <source>画面 %1 </source>
-        <translation>Screen %1 </translation>
     </message>
     <message>
         <source>放大(&amp;I)</source>

@@ -71,15 +71,44 @@ void PrintSummary(std::ostream& out, const OldImportSummary& s) {
     out << "alarm texts: " << s.alarmTexts << "\n";
 }
 
+// The text a cut applies to, as a note names it.
+std::string FieldName(const OldImportNote& n) {
+    switch (n.field) {
+        case OldTextField::Description: return "the description";
+        case OldTextField::StateText: return "the text of state " + std::to_string(n.index);
+        case OldTextField::AlarmText: return "alarm text " + std::to_string(n.index);
+        case OldTextField::Text:
+        case OldTextField::None: break;
+    }
+    return "the text";
+}
+
+// What was done, and why.
+std::string NoteText(const OldImportNote& n) {
+    switch (n.change) {
+        case OldImportChange::TextCut:
+            return FieldName(n) + " of " + std::to_string(n.storedBytes) + " bytes cut to " +
+                   std::to_string(n.keptBytes);
+        case OldImportChange::KeyNumberKept:
+            return "key number " + std::to_string(n.keyNumber) + " kept; the build refuses it until a key is chosen";
+        case OldImportChange::StatesLeftOut:
+            return std::to_string(n.states) + " states beyond the first " + std::to_string(kOldImportKeptStates) +
+                   " left out";
+        case OldImportChange::LeftOut: break;
+    }
+    return "left out: " + n.reason;
+}
+
 void PrintNotes(std::ostream& out, const OldImportSummary& s) {
     if (s.droppedDynamicStates > 0) {
-        out << "note: " << s.droppedDynamicStates
-            << " states of dynamic texts beyond their first 32 were not converted\n";
+        out << "note: " << s.droppedDynamicStates << " states of dynamic texts beyond their first "
+            << kOldImportKeptStates << " were not converted\n";
     }
     for (const OldImportSummary::Note& n : s.notes) {
+        if (n.change == OldImportChange::StatesLeftOut) continue;  // counted in the line above
         const bool alarms = n.className == kOldImportAlarmList;
         out << "note: " << (alarms ? std::string("alarm list") : "screen " + std::to_string(n.screen)) << ", "
-            << n.className << ": " << TerminalSafe(n.what) << "\n";
+            << n.className << ": " << TerminalSafe(NoteText(n)) << "\n";
     }
 }
 

@@ -60,7 +60,7 @@ public:
     ConvertedScreen(const OldRecord& header, const std::string& description, const std::vector<ReadyElement>& elements)
         : header_(header), description_(description), elements_(elements) {}
 
-    const char* ClassName() const override { return "CMainView"; }
+    const char* ClassName() const override { return kOldImportScreen.data(); }
 
     void Store(ArchiveWriter& ar) const override {
         ar.U16(header_.U16(kScreenNumber));
@@ -94,9 +94,16 @@ OldImportSummary EmptySummary(std::uint8_t protocol) {
     return summary;
 }
 
-void AddNotes(OldImportSummary& summary, std::uint16_t screen, std::string_view className,
-              std::vector<std::string>& changes) {
-    for (std::string& what : changes) summary.notes.push_back({screen, className, std::move(what)});
+// Adds `changes` to the summary's notes, saying where they were made.
+void AddNotes(OldImportSummary& summary, std::uint16_t screen, std::optional<ElementKind> kind,
+              std::string_view className, std::vector<OldImportNote>& changes) {
+    for (OldImportNote& note : changes) {
+        if (note.change == OldImportChange::StatesLeftOut) summary.droppedDynamicStates += note.states;
+        note.screen = screen;
+        note.kind = kind;
+        note.className = className;
+        summary.notes.push_back(std::move(note));
+    }
     changes.clear();
 }
 
@@ -110,10 +117,11 @@ std::optional<Bytes> ConvertElement(const OldElement& e, std::uint8_t protocol, 
         WriteCommonPart(ar, kind.newKind, e.record);
         kind.convert(e.record, conversion, ar);
     } catch (const FormatError& error) {
-        summary.notes.push_back({screen, kind.className, std::string("left out: ") + error.what()});
+        conversion.changes = {OldImportNote::LeftOut(error.what())};
+        AddNotes(summary, screen, kind.newKind, kind.className, conversion.changes);
         return std::nullopt;
     }
-    AddNotes(summary, screen, kind.className, conversion.changes);
+    AddNotes(summary, screen, kind.newKind, kind.className, conversion.changes);
     return ar.Take();
 }
 
@@ -131,9 +139,6 @@ std::vector<ReadyElement> TakeScreenElements(const OldRecord& file, const OldRec
         std::optional<Bytes> record = ConvertElement(e, protocol, number, summary);
         if (!record) continue;
         ++summary.elements[e.group].count;
-        if (OldElementKinds()[e.group].newKind == ElementKind::Dynamic) {
-            summary.droppedDynamicStates += DroppedDynamicStates(e.record);
-        }
         elements.push_back({e.group, std::move(*record)});
     }
     // The new screen lists its elements class by class, each class in the old order.
@@ -143,10 +148,10 @@ std::vector<ReadyElement> TakeScreenElements(const OldRecord& file, const OldRec
 }
 
 std::string ScreenDescription(const OldRecord& header, OldImportSummary& summary) {
-    std::vector<std::string> changes;
-    std::string text =
-        TextNotingCut(header, kDescriptionLength, kDescription, kDescriptionCapacity, "the description", changes);
-    AddNotes(summary, header.U16(kScreenNumber), "CMainView", changes);
+    std::vector<OldImportNote> changes;
+    std::string text = TextNotingCut(header, kDescriptionLength, kDescription, kDescriptionCapacity,
+                                     {OldTextField::Description}, changes);
+    AddNotes(summary, header.U16(kScreenNumber), std::nullopt, kOldImportScreen, changes);
     return text;
 }
 
@@ -181,9 +186,9 @@ ConvertedOldProject ConvertOldProject(std::span<const std::uint8_t> old) {
         const auto elements = TakeScreenElements(file, screenHeader, at, protocol, result.summary);
         ar.Object(ConvertedScreen(screenHeader, description, elements));
     }
-    std::vector<std::string> alarmChanges;
+    std::vector<OldImportNote> alarmChanges;
     result.summary.alarmTexts = ConvertAlarmList(file, at, protocol, ar, alarmChanges);
-    AddNotes(result.summary, 0, kOldImportAlarmList, alarmChanges);
+    AddNotes(result.summary, 0, std::nullopt, kOldImportAlarmList, alarmChanges);
     ar.Zeros(kClosingZeros);
     result.project = ar.Take();
     return result;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "project/old_import_note.h"
 #include "support/bytes.h"
 #include "support/file_io.h"
 
@@ -16,6 +17,10 @@ namespace kelvo {
 class Prompter;
 
 inline constexpr std::string_view kOldImportAlarmList = "CAlarmList";
+inline constexpr std::string_view kOldImportScreen = "CMainView";
+
+// A converted dynamic text keeps this many of the old one's states.
+inline constexpr std::size_t kOldImportKeptStates = 32;
 
 // Old projects are smaller still than project files; a file past this is not read at all.
 inline constexpr ReadLimit kOldProjectLimit{16u << 20, "an old project"};
@@ -32,17 +37,15 @@ struct OldImportSummary {
     // Every element class, in the order converted screens list them.
     std::array<ClassCount, 8> elements{};
     std::size_t alarmTexts = 0;
-    // States of old dynamic texts past the 32 that a converted dynamic text keeps.
+    // States of old dynamic texts past the kOldImportKeptStates that a converted dynamic text keeps,
+    // in all; each dynamic text's share is also in a note.
     std::size_t droppedDynamicStates = 0;
 
     // Something of the old project that could not be carried over as it was.
-    struct Note {
-        std::uint16_t screen = 0;    // the screen's number (not used for the alarm list)
-        std::string_view className;  // the element's class; "CMainView" for a screen's description,
-                                     // kOldImportAlarmList for an alarm text
-        std::string what;            // what was done, and why
-    };
-    // Elements left out (the rest of the project is converted), texts cut to their fields.
+    using Note = OldImportNote;
+    // Elements left out (the rest of the project is converted), texts cut to their fields, key
+    // numbers kept that the build refuses, states of dynamic texts left out; in the order of the
+    // old file.
     std::vector<Note> notes;
 
     std::size_t ElementTotal() const;

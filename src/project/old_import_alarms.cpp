@@ -14,7 +14,7 @@ constexpr int kReserved = 100;
 }  // namespace
 
 std::size_t ConvertAlarmList(const OldRecord& file, std::size_t at, std::uint8_t protocol, ArchiveWriter& ar,
-                             std::vector<std::string>& changes) {
+                             std::vector<OldImportNote>& changes) {
     using namespace old_header;
     const std::uint32_t coil = file.U32(kAlarmCoil);
     ar.U8(ConvertStation(protocol, file.U8(kAlarmStation)));
@@ -28,7 +28,7 @@ std::size_t ConvertAlarmList(const OldRecord& file, std::size_t at, std::uint8_t
     for (std::size_t i = 0; i < count; ++i) {
         const std::string what = "alarm text " + std::to_string(i + 1);
         const OldRecord slot = file.Sub(at + i * kSlotSize, kSlotSize, what);
-        ar.String(SlotTextNotingCut(slot, 0, kSlotTextCapacity, what, changes));
+        ar.String(SlotTextNotingCut(slot, 0, kSlotTextCapacity, {OldTextField::AlarmText, i + 1}, changes));
     }
     return count;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "project/old_import_note.h"
 #include "project/old_import_record.h"
 #include "support/archive.h"
 
@@ -13,6 +14,6 @@ namespace kelvo {
 // follow the last screen at `at`; returns the number of texts. Texts cut to their slots are
 // added to `changes`.
 std::size_t ConvertAlarmList(const OldRecord& file, std::size_t at, std::uint8_t protocol, ArchiveWriter& ar,
-                             std::vector<std::string>& changes);
+                             std::vector<OldImportNote>& changes);
 
 }  // namespace kelvo

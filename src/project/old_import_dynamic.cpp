@@ -1,6 +1,7 @@
 // Old dynamic texts: a fixed part, then one 25-byte slot per state.
 #include <string>
 
+#include "project/old_import.h"
 #include "project/old_import_elements.h"
 #include "project/old_import_header.h"
 
@@ -13,7 +14,7 @@ constexpr std::size_t kSlotSize = 25;
 constexpr std::size_t kSlotTextCapacity = kSlotSize - 1;
 constexpr std::uint64_t kFixedLength = 35;
 // The converted element keeps this many states; their values are 1, 2, ... in slot order.
-constexpr std::uint32_t kConvertedSlots = 32;
+constexpr std::uint32_t kConvertedSlots = kOldImportKeptStates;
 constexpr int kTail = 100;
 
 }  // namespace
@@ -23,14 +24,10 @@ std::uint64_t OldDynamicRecordLength(const OldRecord& file, std::size_t at, cons
     return kFixedLength + kSlotSize * states;
 }
 
-std::size_t DroppedDynamicStates(const OldRecord& record) {
-    const std::size_t states = record.U8(kStateCount);
-    return states > kConvertedSlots ? states - kConvertedSlots : 0;
-}
-
 void ConvertDynamicRecord(const OldRecord& r, OldConversion& c, ArchiveWriter& ar) {
     const std::uint8_t protocol = c.protocol;
     const std::uint32_t states = r.U8(kStateCount);
+    if (states > kConvertedSlots) c.changes.push_back(OldImportNote::StatesLeftOut(states - kConvertedSlots));
     ar.U8(r.U8(8));  // double size
     ar.U8(r.U8(9));  // inverse
     ar.U8(ConvertStation(protocol, r.U8(14)));
@@ -40,8 +37,8 @@ void ConvertDynamicRecord(const OldRecord& r, OldConversion& c, ArchiveWriter& a
     ar.U8(r.U8(26));  // mode
     ar.Count(kConvertedSlots);
     for (std::uint32_t i = 0; i < kConvertedSlots; ++i) {
-        const std::string what = "the text of state " + std::to_string(i + 1);
-        ar.String(i < states ? SlotTextNotingCut(r, kFirstSlot + kSlotSize * i, kSlotTextCapacity, what, c.changes)
+        const OldTextPlace state{OldTextField::StateText, i + 1};
+        ar.String(i < states ? SlotTextNotingCut(r, kFirstSlot + kSlotSize * i, kSlotTextCapacity, state, c.changes)
                              : std::string());
     }
     ar.Count(kConvertedSlots);

@@ -67,7 +67,7 @@ void WriteGraphCommon(const OldRecord& r, std::uint8_t protocol, ArchiveWriter& 
 void ConvertTextRecord(const OldRecord& r, OldConversion& c, ArchiveWriter& ar) {
     ar.U8(r.U8(kDoubleSize));
     ar.U8(r.U8(kInverse));
-    ar.String(SlotTextNotingCut(r, 14, kOldTextCapacity, "the text", c.changes));
+    ar.String(SlotTextNotingCut(r, 14, kOldTextCapacity, {OldTextField::Text}, c.changes));
     ar.Zeros(kTextTail);
 }
 
@@ -115,7 +115,7 @@ void ConvertFunctionRecord(const OldRecord& r, OldConversion& c, ArchiveWriter& 
     const std::uint8_t protocol = c.protocol;
     const std::uint8_t key = NewKeyNumber(r.U8(14));
     if (key >= CFunction::kKeyCount) {
-        c.changes.push_back("key number " + std::to_string(key) + " kept; the build refuses it until a key is chosen");
+        c.changes.push_back(OldImportNote::KeyNumberKept(key));
     }
     const std::uint32_t coil = r.U32(30);
     ar.U8(r.U8(kDoubleSize));

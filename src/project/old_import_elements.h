@@ -16,7 +16,7 @@ namespace kelvo {
 // changed on the way (a text cut to its slot, a value the build will refuse), for the report.
 struct OldConversion {
     std::uint8_t protocol = 0;
-    std::vector<std::string> changes;
+    std::vector<OldImportNote> changes;
 };
 
 // Writes the fields of one element class that follow the common part, from an old element record.
@@ -66,7 +66,5 @@ void ConvertDynamicRecord(const OldRecord& record, OldConversion& conversion, Ar
 // Variable record lengths: a picture carries its bitmap file, a dynamic text its state slots.
 std::uint64_t OldPictureRecordLength(const OldRecord& file, std::size_t at, const std::string& what);
 std::uint64_t OldDynamicRecordLength(const OldRecord& file, std::size_t at, const std::string& what);
-// States of an old dynamic text beyond those the converted element keeps.
-std::size_t DroppedDynamicStates(const OldRecord& record);
 
 }  // namespace kelvo

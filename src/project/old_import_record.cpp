@@ -64,11 +64,10 @@ OldRecord OldRecord::Sub(std::size_t at, std::uint64_t length, std::string what)
 }
 
 std::string TextNotingCut(const OldRecord& record, std::size_t lengthAt, std::size_t textAt, std::size_t capacity,
-                          std::string_view what, std::vector<std::string>& changes) {
+                          OldTextPlace place, std::vector<OldImportNote>& notes) {
     OldRecord::FittedText fitted = record.Text(lengthAt, textAt, capacity);
     if (fitted.storedLength > fitted.text.size()) {
-        changes.push_back(std::string(what) + " of " + std::to_string(fitted.storedLength) + " bytes cut to " +
-                          std::to_string(fitted.text.size()));
+        notes.push_back(OldImportNote::TextCut(place.field, place.index, fitted.storedLength, fitted.text.size()));
     }
     return std::move(fitted.text);
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "project/old_import_note.h"
+
 namespace kelvo {
 
 // A piece of an old project file (the whole file, its header, a screen header, one element
@@ -47,14 +49,20 @@ private:
     std::string what_;
 };
 
-// OldRecord::Text; a cut is added to `changes` as "<what> of N bytes cut to M".
+// Which text a field holds, for a note: the field and, for a state or alarm text, its number.
+struct OldTextPlace {
+    OldTextField field = OldTextField::Text;
+    std::size_t index = 0;
+};
+
+// OldRecord::Text; a cut is added to `notes`.
 std::string TextNotingCut(const OldRecord& record, std::size_t lengthAt, std::size_t textAt, std::size_t capacity,
-                          std::string_view what, std::vector<std::string>& changes);
+                          OldTextPlace place, std::vector<OldImportNote>& notes);
 
 // A text slot: the length byte at `at`, the text right after it.
-inline std::string SlotTextNotingCut(const OldRecord& record, std::size_t at, std::size_t capacity,
-                                     std::string_view what, std::vector<std::string>& changes) {
-    return TextNotingCut(record, at, at + 1, capacity, what, changes);
+inline std::string SlotTextNotingCut(const OldRecord& record, std::size_t at, std::size_t capacity, OldTextPlace place,
+                                     std::vector<OldImportNote>& notes) {
+    return TextNotingCut(record, at, at + 1, capacity, place, notes);
 }
 
 }  // namespace kelvo

@@ -10,6 +10,7 @@
 #include "fixtures/temp_dir.h"
 #include "json/project_json.h"
 #include "project/old_import.h"
+#include "project/old_project_with_every_note.h"
 #include "project/project_file.h"
 
 namespace kelvo {
@@ -150,6 +151,27 @@ TEST_F(CliProgram, InfoEscapesControlCharactersFromTheProject) {
     const ProgramResult missing = Cli({"info", Path("no\nsuch\x1b[2J.wsw")});
     EXPECT_TRUE(OneLineFailure(missing));
     EXPECT_EQ(missing.err.find('\x1b'), std::string::npos);
+}
+
+// What an import could not carry over as it was: one line each on standard error, in English.
+TEST_F(CliProgram, ImportOldNamesWhatWasNotCarriedOver) {
+    dir.Write("every.olp", testing::OldProjectWithEveryNote());
+    const std::string notes =
+        "note: 2 states of dynamic texts beyond their first 32 were not converted\n"
+        "note: screen 3, CMainView: the description of 45 bytes cut to 40\n"
+        "note: screen 3, CChars: the text of 30 bytes cut to 23\n"
+        "note: screen 3, CFunction: key number 22 kept; the build refuses it until a key is chosen\n"
+        "note: screen 3, CDoVuzaPic: left out: element 3 of screen 3, its bitmap at byte 243: a bitmap of 300 x 1 "
+        "pixels; a picture has 1 x 1 to 255 x 128\n"
+        "note: screen 5, CDynamic: the text of state 2 of 26 bytes cut to 23\n"
+        "note: alarm list, CAlarmList: alarm text 1 of 25 bytes cut to 24\n";
+    // Into a file, and to standard output (the report then goes to standard error too).
+    for (const std::string& output : {Path("every.wsw"), std::string("-")}) {
+        const ProgramResult r = Cli({"import-old", Path("every.olp"), "-o", output});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(r.err.ends_with(notes)) << output << ":\n" << r.err;
+        EXPECT_EQ(r.err.find("note: "), r.err.size() - notes.size()) << output;
+    }
 }
 
 TEST_F(CliProgram, EveryFailureIsOneLine) {

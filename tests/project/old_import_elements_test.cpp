@@ -360,7 +360,9 @@ TEST(OldImportPictureTest, UnusableBitmapsLeaveThePictureOut) {
         EXPECT_EQ(converted.summary.ElementTotal(), 0u) << c.name;
         ASSERT_EQ(converted.summary.notes.size(), 1u) << c.name;
         EXPECT_EQ(converted.summary.notes[0].className, "CDoVuzaPic");
-        EXPECT_EQ(converted.summary.notes[0].what.rfind("left out: ", 0), 0u) << converted.summary.notes[0].what;
+        EXPECT_EQ(converted.summary.notes[0].change, OldImportChange::LeftOut);
+        EXPECT_NE(converted.summary.notes[0].reason.find("its bitmap"), std::string::npos)
+            << converted.summary.notes[0].reason;
         EXPECT_TRUE(ReadProject(converted.project)->screens[0]->elements.empty()) << c.name;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "elements/bar.h"
 #include "elements/light.h"
@@ -309,8 +310,9 @@ TEST(OldImportTest, DamagedFilesAreRefused) {
     }
 }
 
-// One element that the project file cannot carry is left out and a text longer than its field is
-// cut; each is reported with its screen and class, and the rest converts into a file that opens.
+// One element that the project file cannot carry is left out, a text longer than its field is
+// cut, a key number past the keys is kept and states past the 32 are dropped; each is noted with what was done, to
+// which field, its numbers and where, and the rest converts into a file that opens.
 TEST(OldImportTest, WhatCannotBeCarriedOverIsLeftOutOrCutAndReported) {
     constexpr std::uint16_t kScreen = 3;
     auto withElement = [](const Bytes& element) {
@@ -331,36 +333,54 @@ TEST(OldImportTest, WhatCannotBeCarriedOverIsLeftOutOrCutAndReported) {
     Bytes longAlarm = withElement(OldTextElement(0, 0, "t"));
     longAlarm[longAlarm.size() - 25] = 25;
 
+    using Note = OldImportSummary::Note;
+    using enum OldTextField;
     struct Case {
         const char* name;
         Bytes file;
+        Note note;                        // what was done, to which field, with its numbers
+        std::optional<ElementKind> kind;  // where
         std::string_view className;
-        std::string what;
         std::size_t elements;  // on the converted screen
     };
     const Case cases[] = {
-        {"picture wider than 255", withElement(testing::OldPictureElement(0, 0, wide)), "CDoVuzaPic",
-         "left out: element 2 of screen 3", 1},
-        {"text longer than its slot", withElement(longText), "CChars", "the text of 30 bytes cut to 23", 2},
-        {"state text longer than its slot", withElement(longState), "CDynamic",
-         "the text of state 2 of 26 bytes cut to 23", 2},
-        {"x far off the canvas", withElement(OldTextElement(0x10000, 0, "far")), "CChars", "left out", 1},
-        {"y far off the canvas", withElement(OldTextElement(0, 0x800000, "far")), "CChars", "left out", 1},
-        {"key number past the keys", withElement(testing::OldElement(old_kind::kFunction).U8(14, 22)), "CFunction",
-         "key number 22 kept", 2},
-        {"description longer than its field", longDescription, "CMainView", "the description of 45 bytes cut to 40", 2},
-        {"alarm text longer than its slot", longAlarm, kOldImportAlarmList, "alarm text 1 of 25 bytes cut to 24", 2},
+        {"picture wider than 255", withElement(testing::OldPictureElement(0, 0, wide)),
+         Note::LeftOut("element 2 of screen 3"), ElementKind::DoVuzaPic, "CDoVuzaPic", 1},
+        {"text longer than its slot", withElement(longText), Note::TextCut(Text, 0, 30, 23), ElementKind::Chars,
+         "CChars", 2},
+        {"state text longer than its slot", withElement(longState), Note::TextCut(StateText, 2, 26, 23),
+         ElementKind::Dynamic, "CDynamic", 2},
+        {"x far off the canvas", withElement(OldTextElement(0x10000, 0, "far")),
+         Note::LeftOut("a position of 65536 pixels"), ElementKind::Chars, "CChars", 1},
+        {"y far off the canvas", withElement(OldTextElement(0, 0x800000, "far")),
+         Note::LeftOut("a position of 8388608 pixels"), ElementKind::Chars, "CChars", 1},
+        {"dynamic text of 34 states", withElement(testing::OldDynamicElement(0, 0, std::vector<std::string>(34, "s"))),
+         Note::StatesLeftOut(2), ElementKind::Dynamic, "CDynamic", 2},
+        {"key number past the keys", withElement(testing::OldElement(old_kind::kFunction).U8(14, 22)),
+         Note::KeyNumberKept(22), ElementKind::Function, "CFunction", 2},
+        {"description longer than its field", longDescription, Note::TextCut(Description, 0, 45, 40), std::nullopt,
+         "CMainView", 2},
+        {"alarm text longer than its slot", longAlarm, Note::TextCut(AlarmText, 1, 25, 24), std::nullopt,
+         kOldImportAlarmList, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ConvertedOldProject converted = ConvertOldProject(c.file);
         ASSERT_EQ(converted.summary.notes.size(), 1u);
-        const OldImportSummary::Note& note = converted.summary.notes[0];
+        const Note& note = converted.summary.notes[0];
+        EXPECT_EQ(note.change, c.note.change);
+        EXPECT_EQ(note.field, c.note.field);
+        EXPECT_EQ(note.index, c.note.index);
+        EXPECT_EQ(note.storedBytes, c.note.storedBytes);
+        EXPECT_EQ(note.keptBytes, c.note.keptBytes);
+        EXPECT_EQ(note.keyNumber, c.note.keyNumber);
+        EXPECT_EQ(note.states, c.note.states);
+        // The reason of a left-out element is the format error's detail.
+        EXPECT_NE(note.reason.find(c.note.reason), std::string::npos) << note.reason;
+        EXPECT_EQ(note.reason.empty(), c.note.reason.empty()) << note.reason;
+        EXPECT_EQ(note.kind, c.kind);
         EXPECT_EQ(note.className, c.className);
-        if (c.className != kOldImportAlarmList) {
-            EXPECT_EQ(note.screen, kScreen);
-        }
-        EXPECT_NE(note.what.find(c.what), std::string::npos) << note.what;
+        EXPECT_EQ(note.screen, c.className == kOldImportAlarmList ? 0 : kScreen);
 
         const auto project = ReadProject(converted.project);
         ASSERT_EQ(project->screens.size(), 1u);

@@ -1,33 +1,17 @@
 // The import command: an old project converted into a project file beside it, then opened.
-#include <QCoreApplication>
 #include <filesystem>
 #include <string>
 
 #include "app/document_rules.h"
 #include "project/old_import.h"
 #include "support/prompter.h"
+#include "ui/app/import_notes_text.h"
 #include "ui/app/main_frame.h"
 #include "ui/dialogs/import_dialog.h"
 #include "ui/document/dorva_doc.h"
 #include "ui/document/file_chooser.h"
 
 namespace kelvo::ui {
-namespace {
-
-// What the converter could not carry over as it was; empty when everything came across.
-std::string NotCarriedOver(const OldImportSummary& summary) {
-    if (summary.notes.empty()) return {};
-    std::string text = QCoreApplication::translate("MainFrame", "以下内容未能按原样导入:").toStdString();
-    for (const OldImportSummary::Note& note : summary.notes) {
-        text += "\n";
-        if (note.className != kOldImportAlarmList)
-            text += QCoreApplication::translate("MainFrame", "画面 %1 ").arg(note.screen).toStdString();
-        text += std::string(note.className) + ": " + note.what;
-    }
-    return text;
-}
-
-}  // namespace
 
 void CMainFrame::ImportOld() {
     const auto chosen = services_.files.OldProjectName();
@@ -52,8 +36,11 @@ void CMainFrame::ImportOld() {
     });
     claim.reset();  // the open below takes the lock for the document
     if (!outcome.ok()) return;
-    const std::string notes = NotCarriedOver(outcome.summary);
-    if (!notes.empty()) services_.prompter.Message(notes, DocumentRules::kAppTitle, MessageIcon::Warning);
+    // Already in the editor's language; the prompter's translation of core texts leaves it as it is.
+    const QString notes = ImportNotesText(outcome.summary);
+    if (!notes.isEmpty()) {
+        services_.prompter.Message(notes.toStdString(), DocumentRules::kAppTitle, MessageIcon::Warning);
+    }
     if (!ReadIntoDocument(target)) return;
     // The converted project has not been looked at yet: a save confirms it.
     doc_->MarkModified();

@@ -3,10 +3,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
+#include "fixtures/test_paths.h"
 #include "frame_harness.h"
 #include "project/old_file_builder.h"
+#include "project/old_project_with_every_note.h"
+#include "ui/app/import_notes_text.h"
+#include "ui/app/ui_language.h"
 #include "ui/dialogs/import_dialog.h"
+#include "ui/widgets/core_text.h"
 
 namespace kelvo::ui_test {
 
@@ -51,6 +57,14 @@ private:
         bool shown = false;
         QString title, cancelText, status;
     };
+
+    static void UseLanguage(ui::UiLanguage language) {
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QVERIFY(ui::LoadTranslations(*QCoreApplication::instance(), language, test_paths::Binary("bin")));
+    }
 
 private slots:
     void startConvertsAndOpensTheProjectModified() {
@@ -152,6 +166,76 @@ private slots:
         QCOMPARE(holder.doc().path(), target);
         QVERIFY(!holder.doc().readOnly());
         QCOMPARE(holder.project().protocol, 5);
+    }
+
+    // What the import could not carry over as it was, after the success: each note names its
+    // screen and the element's kind, in the editor's language; a left-out element's reason is the
+    // reader's detail.
+    void notesNameScreenAndKindInTheEditorsLanguage() {
+        const QString reason = QStringLiteral(
+            "element 3 of screen 3, its bitmap at byte 243: a bitmap of 300 x 1 pixels; a picture has 1 x 1 to 255 x "
+            "128");
+        const struct {
+            ui::UiLanguage language;
+            QStringList lines;
+        } cases[] = {
+            {ui::UiLanguage::Chinese,
+             {QStringLiteral("以下内容未能按原样导入:"), QStringLiteral("画面 3: 画面描述由 45 字节截短为 40 字节"),
+              QStringLiteral("画面 3 文本: 文字串由 30 字节截短为 23 字节"),
+              QStringLiteral("画面 3 功能键: 键号 22 已保留, 选择按键之前无法下载"),
+              QStringLiteral("画面 3 图片: 未导入 (%1)").arg(reason),
+              QStringLiteral("画面 5 动态文本: 状态 2 的显示文本由 26 字节截短为 23 字节"),
+              QStringLiteral("画面 5 动态文本: 第 32 个之后的 2 个状态未导入"),
+              QStringLiteral("报警列表: 第 1 条报警文本由 25 字节截短为 24 字节")}},
+            {ui::UiLanguage::English,
+             {QStringLiteral("The following could not be imported as they were:"),
+
+              QStringLiteral("Screen 3: description cut from 45 to 40 bytes"),
+              QStringLiteral("Screen 3, Text: text cut from 30 to 23 bytes"),
+              QStringLiteral(
+                  "Screen 3, Function key: key number 22 kept; it cannot be downloaded until a key is chosen"),
+              QStringLiteral("Screen 3, Picture: not imported (%1)").arg(reason),
+              QStringLiteral("Screen 5, Dynamic text: text of state 2 cut from 26 to 23 bytes"),
+              QStringLiteral("Screen 5, Dynamic text: 2 states past the first 32 not imported"),
+              QStringLiteral("Alarm list: alarm text 1 cut from 25 to 24 bytes")}},
+        };
+        struct BackToChinese {
+            ~BackToChinese() { UseLanguage(ui::UiLanguage::Chinese); }
+        } restore;
+        for (const auto& c : cases) {
+            UseLanguage(c.language);
+            FrameHarness h;
+            Bytes old = testing::OldProjectWithEveryNote();
+            old[OldFileBuilder::kProtocolCode] = 3;  // protocol 5, which the harness offers
+            h.dir.Write("every.olp", old);
+            h.files.olds.push_back(h.Path("every.olp"));
+            DialogDriver driver(true);
+            h.frame->ImportOld();
+            const std::vector<std::string> texts = h.prompter.Texts();
+            QCOMPARE(texts.size(), std::size_t{2});
+            QCOMPARE(texts[0], std::string(kImported));
+            const QString shown = QString::fromStdString(texts[1]);
+            QCOMPARE(shown.split(u'\n'), c.lines);
+            // The message box passes core texts through CoreText: this one comes out as it went in.
+            QCOMPARE(ui::CoreText(texts[1]), shown);
+            QCOMPARE(h.doc().path(), h.Path("every.wsw"));
+        }
+    }
+
+    // A long list is cut so that the message box fits on the screen; the rest are counted.
+    void manyNotesAreCounted() {
+        OldImportSummary summary;
+        for (std::uint16_t screen = 1; screen <= 25; ++screen) {
+            OldImportNote note = OldImportNote::TextCut(OldTextField::Text, 0, 30, 24);
+            note.screen = screen;
+            note.kind = ElementKind::Chars;
+            summary.notes.push_back(note);
+        }
+        const QStringList lines = ui::ImportNotesText(summary).split(u'\n');
+        QCOMPARE(lines.size(), 21);
+        QCOMPARE(lines[19], QStringLiteral("画面 19 文本: 文字串由 30 字节截短为 24 字节"));
+        QCOMPARE(lines[20], QStringLiteral("另有 6 条未列出"));
+        QVERIFY(ui::ImportNotesText(OldImportSummary{}).isEmpty());
     }
 
     void refusedSaveChangesStopsBeforeAnything() {
