@@ -15,7 +15,8 @@ update-mime-database "$scratch/data/mime"
 "$cli" compile "$scratch/project.dat" -o "$scratch/image.dat" > /dev/null
 printf '\x08Pelto\x0d\x01' > "$scratch/converted.dat"
 printf '\x03OLP\x01\x00\x00\x00' > "$scratch/old.dat"
-(printf 'R'; head -c 4096 /dev/urandom) > "$scratch/random.dat"
+# Fixed bytes, a zero byte early: random ones now and then pass the desktop's guess for text.
+(printf 'R\x00\xff\x10'; perl -e 'srand(7); print map { chr(int(rand(256))) } 1 .. 4092') > "$scratch/random.dat"
 printf '\x07ggwww\x0d\x01' > "$scratch/near-miss.dat"
 
 failed=0
