@@ -1449,6 +1449,12 @@ Cancel: ask again at the next start</translation>
         <translation>The user manual cannot be found. Please reinstall the program!</translation>
     </message>
     <message>
+        <source>无法打开帮助文档, 请用PDF阅读器打开:
+%1</source>
+        <translation>The user manual cannot be opened. Please open it with a PDF reader:
+%1</translation>
+    </message>
+    <message>
         <source>PLC选择</source>
         <translation>PLC Selection</translation>
     </message>

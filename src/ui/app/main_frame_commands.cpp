@@ -42,6 +42,8 @@ constexpr std::string_view kHelpFileName = "帮助文档Brenta.pdf";
 constexpr std::string_view kEnglishHelpFileName = "kelvo-manual-en.pdf";
 constexpr const char* kHelpMissing = QT_TRANSLATE_NOOP("MainFrame", "找不到帮助文档，请重新安装本软件！");
 constexpr const char* kNotice = QT_TRANSLATE_NOOP("MainFrame", "提示");
+// Without a program for PDF files the desktop cannot open it: say where it is.
+constexpr const char* kHelpNotOpened = QT_TRANSLATE_NOOP("MainFrame", "无法打开帮助文档, 请用PDF阅读器打开:\n%1");
 
 }  // namespace
 
@@ -240,7 +242,12 @@ void CMainFrame::OpenHelp() {
         const std::filesystem::path manual = services_.programDirectory / std::string(name);
         std::error_code ec;
         if (std::filesystem::exists(manual, ec)) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual.string())));
+            const QString path = QString::fromStdString(manual.string());
+            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+                services_.prompter.Message(
+                    QCoreApplication::translate("MainFrame", kHelpNotOpened).arg(path).toStdString(),
+                    QCoreApplication::translate("MainFrame", kNotice).toStdString(), MessageIcon::Information);
+            }
             return;
         }
     }

@@ -219,6 +219,17 @@ private slots:
         }
         QLocale::setDefault(before);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+        // No program on the path opens PDF files: the editor says where the manual is.
+        FrameHarness h;
+        h.dir.Write("帮助文档Brenta.pdf", "%PDF-");
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArray::fromStdString((h.dir / "none").string()));
+        h.frame->OpenHelp();
+        qputenv("PATH", path);
+        QCOMPARE(h.prompter.prompts().size(), 1u);
+        QVERIFY(h.prompter.prompts()[0].text.starts_with("无法打开帮助文档, 请用PDF阅读器打开:\n"));
+        QVERIFY(h.prompter.prompts()[0].text.ends_with("帮助文档Brenta.pdf"));
     }
 
     void newProjectNeedsADriverFile() {
