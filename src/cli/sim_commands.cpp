@@ -124,7 +124,7 @@ void RunSimulate(const Options& o) {
     const std::vector<SimStep> steps = ParseStepsOrFail(o.steps);
     const LoadedImage loaded = LoadImageOrFail(o);
     CPanelSimulation sim = OrInconsistent(o.input, [&] { return CPanelSimulation(loaded.bytes); });
-    const CMemoryNames names(sim.protocol());
+    const CMemoryNames names(sim.protocol(), sim.memory());
     for (const SimStep& step : steps) {
         try {
             RunSimStep(sim, names, step);
@@ -182,9 +182,10 @@ void AddSimCommands(CLI::App& app) {
     auto* simulate = app.add_subcommand(
         "simulate", "Run a project on a simulated panel: steps in order, then print the panel's state");
     AddInputOptions(simulate, *options);
-    simulate->add_option("--do", options->steps,
-                         "A step: \"set AREA:ADDRESS[.BIT]=VALUE\", \"key NAME\", \"hold NAME\", \"release NAME\", "
-                         "\"wait MS\" (keys: ESC LEFT RIGHT DOWN UP SET ENT ALM 0-9 PM CLR)");
+    simulate->add_option(
+        "--do", options->steps,
+        "A step: \"set AREA:ADDRESS[.BIT][@STATION]=VALUE\", \"key NAME\", \"hold NAME\", \"release NAME\", "
+        "\"wait MS\" (keys: ESC LEFT RIGHT DOWN UP SET ENT ALM 0-9 PM CLR)");
     simulate->add_flag("--json", options->json, "Print the state as JSON");
     simulate->add_option("--png", options->png, "Also write the display as a PNG picture");
     simulate->callback([options] { RunSimulate(*options); });

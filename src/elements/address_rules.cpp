@@ -49,13 +49,16 @@ bool SubAddressShown(const ProtocolContext& ctx, AddressUse use, std::string_vie
     return false;
 }
 
+}  // namespace
+
 // Some protocols number the inputs and outputs ("X", "Y") of their bit areas in octal.
-bool OctalAddress(const ProtocolContext& ctx, AddressUse use, std::string_view area) {
-    if (ctx.profile.octalAddresses != 0) return true;
-    return ctx.traits().octalInputsOutputs && IsBitUse(use) && (area == "X" || area == "Y");
+int AddressRadix(const ProtocolContext& ctx, bool bitArea, std::string_view area) {
+    if (ctx.profile.octalAddresses != 0) return 8;
+    if (ctx.traits().octalInputsOutputs && bitArea && (area == "X" || area == "Y")) return 8;
+    return ctx.profile.hexAddresses != 0 ? 16 : 10;
 }
 
-}  // namespace
+int StationRadix(const ProtocolProfile& profile) { return profile.hexAddresses != 0 ? 16 : 10; }
 
 std::uint8_t AddressListSelector(AddressUse use) {
     switch (use) {
@@ -112,9 +115,10 @@ AddressControlState AddressControls(const ProtocolContext& ctx, AddressUse use, 
     s.address = {FirstAddress(ctx.protocol), IsBitUse(use) ? profile.bitAddressMax : profile.wordAddressMax};
     s.subAddress = {0, profile.bitIndexMax};
     s.registerCount = {1, profile.maxWords};
-    s.stationHex = profile.hexAddresses != 0;
-    s.addressOctal = OctalAddress(ctx, use, area);
-    s.addressHex = !s.addressOctal && profile.hexAddresses != 0;
+    s.stationHex = StationRadix(profile) == 16;
+    const int radix = AddressRadix(ctx, IsBitUse(use), area);
+    s.addressOctal = radix == 8;
+    s.addressHex = radix == 16;
     s.showSubType = ctx.traits().namedVariables && use != AddressUse::AlarmList;
     s.showSubAddress = SubAddressShown(ctx, use, area);
     if (use == AddressUse::Register) {

@@ -43,6 +43,12 @@ std::span<const std::string> AddressSubTypeNames(const ProtocolContext& ctx, Add
 
 AddressControlState AddressControls(const ProtocolContext& ctx, AddressUse use, const PlcAddress& address);
 
+// The number base the address box writes an address of `area` in: 8 where the protocol numbers
+// every address or its inputs and outputs in octal, 16 where it writes them in hex, else 10.
+int AddressRadix(const ProtocolContext& ctx, bool bitArea, std::string_view area);
+// The base of the station box: 16 where the protocol writes addresses in hex, else 10.
+int StationRadix(const ProtocolProfile& profile);
+
 // Under double counters: the area code of the 32-bit counters ("C_double") and the values they hold.
 inline constexpr std::uint8_t kDoubleCounterCode = 0xD2;
 inline constexpr NumberBoxRange kDoubleCounterValues{200, 255};

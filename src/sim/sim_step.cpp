@@ -1,5 +1,7 @@
 #include "sim/sim_step.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <limits>
 
@@ -35,26 +37,36 @@ PanelKey KeyOf(std::string_view step, std::string_view name) {
     return *key;
 }
 
-// AREA:ADDRESS[.BIT]=VALUE
+// Digits of any base the names use (up to hex); the protocol's base is applied when the step runs.
+bool IsDigits(std::string_view text) {
+    return !text.empty() && text.size() <= 6 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// AREA:ADDRESS[.BIT][@STATION]=VALUE
 SimStep ParseSet(std::string_view step, std::string_view rest) {
     SimStep s;
     s.kind = SimStep::Kind::Set;
     const auto colon = rest.find(':');
     const auto equals = rest.find('=');
     if (colon == std::string_view::npos || equals == std::string_view::npos || equals < colon || colon == 0) {
-        Bad(step, "expected set AREA:ADDRESS[.BIT]=VALUE");
+        Bad(step, "expected set AREA:ADDRESS[.BIT][@STATION]=VALUE");
     }
     s.area = std::string(rest.substr(0, colon));
     std::string_view address = rest.substr(colon + 1, equals - colon - 1);
+    if (const auto at = address.find('@'); at != std::string_view::npos) {
+        if (!IsDigits(address.substr(at + 1))) Bad(step, "the station after \"@\" is not a number");
+        s.station = std::string(address.substr(at + 1));
+        address = address.substr(0, at);
+    }
     if (const auto dot = address.find('.'); dot != std::string_view::npos) {
         const auto point = Number<int>(address.substr(dot + 1));
         if (!point || *point < 0 || *point > 255) Bad(step, "the number after the point is not 0 to 255");
         s.point = point;
         address = address.substr(0, dot);
     }
-    const auto a = Number<std::uint16_t>(address);
-    if (!a) Bad(step, "the address is not a number from 0 to 65535");
-    s.address = *a;
+    if (!IsDigits(address)) Bad(step, "the address is not a number");
+    s.address = std::string(address);
     const auto value = Number<std::int64_t>(rest.substr(equals + 1));
     if (!value) Bad(step, "the value is not a number");
     s.value = *value;
@@ -112,11 +124,13 @@ void RunSimStep(CPanelSimulation& sim, const CMemoryNames& names, const SimStep&
         case SimStep::Kind::Wait: sim.Advance(step.ms); return;
         case SimStep::Kind::Set: break;
     }
-    std::string text = "set " + step.area + ":" + std::to_string(step.address);
+    std::string text = "set " + step.area + ":" + step.address;
     if (step.point) text += "." + std::to_string(*step.point);
+    if (step.station) text += "@" + *step.station;
     text += "=" + std::to_string(step.value);
-    const auto targets = names.Find(sim.memory(), step.area, step.address, step.point);
-    if (targets.empty()) Bad(text, "the project uses no such address");
+    const auto station = step.station ? std::optional<std::string_view>(*step.station) : std::nullopt;
+    const auto targets = names.Find(sim.memory(), step.area, step.address, step.point, station);
+    if (targets.empty()) Bad(text, "the project uses no such address (written as the memory names write it)");
     for (const auto& t : targets) WriteTarget(sim, t, step, text);
 }
 

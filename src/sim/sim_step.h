@@ -17,12 +17,14 @@ public:
     using FormatError::FormatError;
 };
 
-// One scripted step: "set AREA:ADDRESS[.BIT]=VALUE", "key NAME", "hold NAME", "release NAME",
-// "wait MS".
+// One scripted step: "set AREA:ADDRESS[.BIT][@STATION]=VALUE", "key NAME", "hold NAME",
+// "release NAME", "wait MS". The address and station are written as the memory names write them
+// (in octal or hex where the protocol's pages do), so they are read when the step runs.
 struct SimStep {
     enum class Kind : std::uint8_t { Set, Key, Hold, Release, Wait } kind = Kind::Wait;
     std::string area;
-    std::uint16_t address = 0;
+    std::string address;
+    std::optional<std::string> station;
     std::optional<int> point;
     std::int64_t value = 0;
     PanelKey key = PanelKey::Esc;

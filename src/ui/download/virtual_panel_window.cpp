@@ -78,7 +78,7 @@ CVirtualPanelWindow::CVirtualPanelWindow(const Bytes& received, const DrawContex
     try {
         render_ = std::make_unique<CScreenRender>(image);
         sim_ = std::make_unique<CPanelSimulation>(image);
-        names_ = std::make_unique<CMemoryNames>(sim_->protocol());
+        names_ = std::make_unique<CMemoryNames>(sim_->protocol(), sim_->memory());
         check_->setText(QCoreApplication::translate("Download", "检查通过：%1字节，%2个画面")
                             .arg(image.size())
                             .arg(render_->ScreenCount()));
