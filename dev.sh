@@ -57,9 +57,16 @@ test_main() {
     ctest --test-dir build --output-on-failure -j "$JOBS"
 }
 
+# The checking builds carry line tables only: a sanitizer's or fuzzer's report needs no more than
+# file and line, and full debug information costs a quarter of their compile time and most of
+# their link time.
+LINE_TABLES_DEBUG=(-DCMAKE_CXX_FLAGS_DEBUG=-g1)
+LINE_TABLES_RELEASE=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+
 test_sanitized() {
     log "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-    configure build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON -DKELVO_BENCH=OFF -DKELVO_WERROR=ON
+    configure build-asan -DCMAKE_BUILD_TYPE=Debug "${LINE_TABLES_DEBUG[@]}" -DKELVO_SANITIZE=ON -DKELVO_BENCH=OFF \
+        -DKELVO_WERROR=ON
     cmake --build build-asan -j "$JOBS"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         ctest --test-dir build-asan --output-on-failure -j "$JOBS"
@@ -76,7 +83,8 @@ seed_corpora() {
 # The download runs on a worker thread; its tests run once more under ThreadSanitizer.
 test_threads() {
     log "download tests under ThreadSanitizer"
-    configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DKELVO_TSAN=ON -DKELVO_BENCH=OFF -DKELVO_WERROR=ON
+    configure build-tsan -DCMAKE_BUILD_TYPE=Debug "${LINE_TABLES_DEBUG[@]}" -DKELVO_TSAN=ON -DKELVO_BENCH=OFF \
+        -DKELVO_WERROR=ON
     cmake --build build-tsan -j "$JOBS" --target kelvo_serial_tests kelvo_cli_tests kelvo-panel
     TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$JOBS" \
         -R 'Download|Serial|Cancel|Panel|Pty|Port|Frame|Worker'
@@ -85,8 +93,8 @@ test_threads() {
 fuzz() {
     log "fuzzing (${FUZZ_SECONDS}s per target)"
     seed_corpora
-    configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_FUZZ=ON -DKELVO_BENCH=OFF -DKELVO_WERROR=ON \
-        -DCMAKE_CXX_COMPILER=clang++
+    configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LINE_TABLES_RELEASE[@]}" -DKELVO_FUZZ=ON -DKELVO_BENCH=OFF \
+        -DKELVO_WERROR=ON -DCMAKE_CXX_COMPILER=clang++
     cmake --build build-fuzz -j "$JOBS"
     local targets
     targets=$(find build-fuzz/bin -maxdepth 1 -type f -executable -name 'fuzz_*' | sort)
