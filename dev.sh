@@ -128,7 +128,7 @@ check_package() {
     # Errors and warnings fail; each accepted one is overridden with its reason in packaging/lintian-overrides.
     local report status=0
     # Hardening notes are only informational to lintian, but a program built without it fails here.
-    report=$(lintian --info --fail-on error,warning "$deb" 2>&1) || status=$?
+    report=$(lintian --display-info --fail-on error,warning "$deb" 2>&1) || status=$?
     grep -v '^running with root' <<< "$report" || true
     [ $status -eq 0 ] || { echo "lintian: errors or warnings"; return 1; }
     if grep -q 'hardening-' <<< "$report"; then echo "lintian: a program is built without hardening"; return 1; fi
